@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <new>
 #include <optional>
@@ -84,15 +85,37 @@ private:
   int fd_;
 };
 
+[[noreturn]] void ThrowNotRegular(const fs::path& path, const char* verb)
+{
+  throw FileError(std::string(verb) + " " + path.string() + ": not an ordinary file (a pipe, device or socket)",
+                  FileFault::NotRegular, path);
+}
+
+// Opens a file for reading only when it is an ordinary file. A pipe at the
+// name would block the open until a writer comes, and a link to a device
+// such as /dev/zero would never end: both are refused before any byte is
+// read, and the open itself never waits (O_NONBLOCK).
 Descriptor OpenForReading(const fs::path& path)
 {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
+  struct stat named {};
+  if (::stat(path.c_str(), &named) == 0) {
+    if (S_ISDIR(named.st_mode)) {
+      throw FileError("cannot open " + path.string() + ": it is a folder", FileFault::IsFolder, path);
+    }
+    if (!S_ISREG(named.st_mode)) ThrowNotRegular(path, "cannot open");
+  }
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) ThrowSystemError("cannot open", path, errno, FileFault::ReadFailed);
+  // What was opened, not what the name showed a moment before.
+  struct stat opened {};
+  if (::fstat(fd.get(), &opened) != 0) ThrowSystemError("cannot open", path, errno, FileFault::ReadFailed);
+  if (S_ISDIR(opened.st_mode)) {
     throw FileError("cannot open " + path.string() + ": it is a folder", FileFault::IsFolder, path);
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowSystemError("cannot open", path, errno, FileFault::ReadFailed);
-  return Descriptor(fd);
+  if (!S_ISREG(opened.st_mode)) ThrowNotRegular(path, "cannot open");
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
 }
 
 // Up to `limit` bytes from fd (fewer at the end of the file); error is the
@@ -116,16 +139,19 @@ std::string ReadUpTo(int fd, std::size_t limit, int& error)
   return content;
 }
 
-std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes)
+}  // namespace
+
+FileFault FileFaultOf(int error, FileFault otherwise) { return FaultOf(error, otherwise); }
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
   Descriptor fd = OpenForReading(path);
   struct stat info {};
-  if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+  if (::fstat(fd.get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     ThrowTooLarge(path, maxBytes);
   }
-  // A file that grows, or is no regular file, is still read no further than
-  // one byte beyond the limit.
+  // A file that grows while it is read is still read no further than one
+  // byte beyond the limit.
   int error = 0;
   std::string content;
   try {
@@ -138,12 +164,15 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes)
   return content;
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- SeqReader
 
 SeqReader::SeqReader(const std::filesystem::path& path, std::uintmax_t maxBytes)
-    : path_(path), content_(ReadWholeFile(path, maxBytes))
+    : SeqReader(path, ReadFileBytes(path, maxBytes), Content{})
+{
+}
+
+SeqReader::SeqReader(const std::filesystem::path& path, std::string content, Content)
+    : path_(path), content_(std::move(content))
 {
   if (content_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
 }
@@ -199,11 +228,15 @@ double SeqReader::ReadNumber()
   }
   const std::string_view token(content_.data() + pos_, end - pos_);
   const std::optional<double> value = ParseNumber(token);
-  if (!value) Fail(FileFault::NotANumber, "type mismatch: \"" + std::string(token) + "\" where a number belongs", std::string(token));
+  if (!value) {
+    const std::string quoted = ShortStart(token);
+    Fail(FileFault::NotANumber, "type mismatch: \"" + quoted + "\" where a number belongs", quoted);
+  }
   // 1E999 reads as infinity: no table holds such a value, and every
   // calculation with it would fail far from the file that caused it.
   if (!std::isfinite(*value)) {
-    Fail(FileFault::NotFinite, "\"" + std::string(token) + "\" is beyond the range of numbers", std::string(token));
+    const std::string quoted = ShortStart(token);
+    Fail(FileFault::NotFinite, "\"" + quoted + "\" is beyond the range of numbers", quoted);
   }
   pos_ = end;
   FinishItem();
@@ -327,42 +360,210 @@ bool WriteAll(int fd, std::string_view content)
 
 }  // namespace
 
+namespace {
+
+// The file a save of `target` replaces: target itself, or, where target is a
+// symbolic link, the file the link leads to (so that the link stays a link).
+// A link is followed only when it belongs to the saver or to the owner of the
+// folder it lies in, as the system does in shared folders: a link another
+// user put into a shared working folder would otherwise lead a save into any
+// file of the saver's. Links to links are followed up to 40 deep.
+fs::path FileToReplace(const fs::path& target)
+{
+  fs::path path = target;
+  for (int depth = 0;; ++depth) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (depth == 40) ThrowSystemError("cannot write", target, ELOOP, FileFault::WriteFailed);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    struct stat holder {};
+    const bool ownLink = link.st_uid == ::geteuid() ||
+                         (::stat(folder.c_str(), &holder) == 0 && holder.st_uid == link.st_uid);
+    if (!ownLink) {
+      throw FileError("cannot write " + target.string() + ": a link of another user leads there",
+                      FileFault::OtherOwner, target);
+    }
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) ThrowSystemError("cannot write", target, ec.value(), FileFault::WriteFailed);
+    path = next.is_absolute() ? next : folder / next;
+  }
+}
+
+}  // namespace
+
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content)
 {
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) {
-    throw FileError("cannot write " + target.string() + ": it is a folder", FileFault::IsFolder, target);
+  const fs::path file = FileToReplace(target);
+  // What the save replaces, when there is something: it must be a file the
+  // saver may write, and the new file takes over its mode, owner and group.
+  struct stat old {};
+  const bool replacing = ::lstat(file.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) {
+      throw FileError("cannot write " + target.string() + ": it is a folder", FileFault::IsFolder, target);
+    }
+    if (!S_ISREG(old.st_mode)) ThrowNotRegular(target, "cannot write");
+    // The folder's permission alone would let the rename replace a file that
+    // its owner protected; the file's own permission decides. A file nobody
+    // may write is protected even from the administrator.
+    const bool anyWriteBit = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    const bool writable = anyWriteBit && ::access(file.c_str(), W_OK) == 0;
+    if (anyWriteBit && !writable && errno != EACCES && errno != EPERM) {
+      ThrowSystemError("cannot write", target, errno, FileFault::WriteFailed);  // a read-only medium, ...
+    }
+    if (!writable) {
+      throw FileError("cannot write " + target.string() + ": the file is write-protected", FileFault::WriteProtected,
+                      target);
+    }
   }
+
   std::random_device entropy;
   fs::path part;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
     const std::uint64_t unique = (std::uint64_t{entropy()} << 32) ^ entropy();
-    part = TemporaryNameFor(target, unique);
+    part = TemporaryNameFor(file, unique);
     // 0666 less the umask, as any newly created file; O_EXCL: never another writer's file.
-    fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && (errno != EEXIST || attempt == 20)) {
       ThrowSystemError("cannot write", target, errno, FileFault::WriteFailed);
     }
   }
   Descriptor out(fd);
-  auto fail = [&](int error) {
+  auto removePart = [&] {
     std::error_code ignored;
     fs::remove(part, ignored);
+  };
+  auto fail = [&](int error) {
+    removePart();
     ThrowSystemError("cannot write", target, error, FileFault::WriteFailed);
   };
+  if (replacing) {
+    // The owner first: a change of owner may clear the mode's special bits.
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(out.get(), old.st_uid, old.st_gid) != 0 &&
+        old.st_uid != ::geteuid()) {
+      // Only the administrator may give a file to another user. Replaced by
+      // this user's file, another user's file would no longer be theirs to
+      // protect or share, so it is left as it was. (A group this user does
+      // not belong to cannot be kept either; the mode below still holds.)
+      removePart();
+      throw FileError("cannot write " + target.string() + ": the file belongs to another user", FileFault::OtherOwner,
+                      target);
+    }
+    // The permission bits and the sticky bit; never set-user or set-group.
+    if (::fchmod(out.get(), old.st_mode & 01777) != 0) fail(errno);
+  }
   // On the medium before the rename: after a crash the name points to the
   // whole new content or to the old file, never to a file still empty.
   if (!WriteAll(out.get(), content) || ::fsync(out.get()) != 0) fail(errno);
   if (!out.Close()) fail(errno);
-  // On one file system a rename replaces the target in one step: a reader
+  // On one file system a rename replaces the file in one step: a reader
   // sees the old file or the new one, never half of either.
-  if (::rename(part.c_str(), target.c_str()) != 0) fail(errno);
+  if (::rename(part.c_str(), file.c_str()) != 0) fail(errno);
   // The rename itself on the medium too; a folder that cannot be synced
   // (some network file systems) still holds the new file.
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+bool IsPlainName(std::string_view name)
+{
+  constexpr std::string_view kSeparators("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(kSeparators) == std::string_view::npos;
+}
+
+bool IsTemporaryFileName(std::string_view name)
+{
+  // ".<name>.<pid>-<16 hex digits>.part", as TemporaryNameFor makes it.
+  constexpr std::string_view kEnd = ".part";
+  if (name.size() < 1 + 1 + 1 + 1 + 1 + 16 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) return false;
+  name.remove_suffix(kEnd.size());
+  const std::string_view hex = name.substr(name.size() - 16);
+  if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) return false;
+  name.remove_suffix(16);
+  if (name.back() != '-') return false;
+  name.remove_suffix(1);
+  std::size_t digits = 0;
+  while (digits < name.size() && name[name.size() - 1 - digits] >= '0' && name[name.size() - 1 - digits] <= '9') {
+    ++digits;
+  }
+  if (digits == 0 || digits > 10) return false;
+  name.remove_suffix(digits);
+  // The dot before the process id, and a name of at least one byte between the dots.
+  return name.size() >= 3 && name.back() == '.';
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::chrono::seconds minAge)
+{
+  int removed = 0;
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) return 0;
+  const std::time_t now = std::time(nullptr);
+  for (const fs::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryFileName(name)) continue;
+    // Only a plain file, never what a link leads to; a save still under way
+    // is younger than the age asked for.
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime < minAge.count()) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+RawTextFile ReadRawTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+  const std::string bytes = ReadFileBytes(path, maxBytes);
+  RawTextFile file;
+  std::size_t pos = 0;
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    file.byteOrderMark = bytes.substr(0, 3);
+    pos = 3;
+  }
+  while (pos < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", pos);
+    RawTextFile::Line line;
+    if (end == std::string::npos) {
+      line.text = bytes.substr(pos);
+      pos = bytes.size();
+    } else {
+      line.text = bytes.substr(pos, end - pos);
+      const std::size_t endLength = bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+      line.end = bytes.substr(end, endLength);
+      pos = end + endLength;
+    }
+    file.lines.push_back(std::move(line));
+  }
+  return file;
+}
+
+std::string RawTextFile::Bytes() const
+{
+  std::string bytes = byteOrderMark;
+  // A first line that begins with the mark (the second of a doubled one, now
+  // first because the lines before it went) would lose it to the next reader,
+  // which takes a mark at the start for the file's: the file gets its own.
+  if (bytes.empty() && !lines.empty() && lines.front().text.starts_with("\xEF\xBB\xBF")) bytes = "\xEF\xBB\xBF";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bytes += lines[i].text;
+    // A lone CR that now comes right before an empty line ending in LF would
+    // make one CR LF with it, and the empty line would be gone.
+    const bool joins = lines[i].end == "\r" && i + 1 < lines.size() && lines[i + 1].text.empty() &&
+                       lines[i + 1].end.starts_with('\n');
+    bytes += joins ? "\r\n" : lines[i].end;
+  }
+  return bytes;
+}
+
+void RawTextFile::Append(std::string text)
+{
+  // The last line gets the line end it lacked; the file's own line ends elsewhere stay.
+  if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
+  lines.push_back(Line{std::move(text), "\r\n"});
 }
 
 std::vector<std::string> ReadAllLines(const std::filesystem::path& path, std::uintmax_t maxBytes)
