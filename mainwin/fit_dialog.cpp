@@ -152,7 +152,7 @@ void FitDialog::OkButton_Click()
   BeamCalculation& m = program_.Module();
   MainWindow& main = *program_.mainWindow;
   // The fit computes from the condition of the main window: its boxes first.
-  if (main.RefuseCondition(false)) return;
+  if (main.RefuseCondition()) return;
   try {
     const FitOutcome outcome = (!japanese_ || fitToHvlOption.Value()) ? RunHvlFit() : RunAtrFit();
     if (outcome != FitOutcome::Fitted) return;

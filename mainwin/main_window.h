@@ -165,10 +165,10 @@ public:
   // The first box, in the order of the Enter chain, whose text is not a
   // number the calculation can use.
   std::optional<EntryRefusal> FirstBadEntry();
-  // The boxes, then (English edition, when `storeBoxes`: after storing every
-  // box) the body thickness against FFD - FSD. A refusal is told and changes
-  // nothing else; returns whether it refused.
-  bool RefuseCondition(bool storeBoxes);
+  // The boxes' texts, then (after storing every box the user changed) the
+  // limits and the body thickness against FFD - FSD. A refusal is told and
+  // changes nothing else; returns whether it refused.
+  bool RefuseCondition();
 
   // ---- what a calculation leaves ----
   // A calculation or fit has just succeeded: what it produced, with the site
@@ -235,8 +235,9 @@ private:
   // ---- commands ----
   void CalculateButton_Click();   // calculate
   void ShowTableButton_Click();  // show the result table
-  // Every input box stored again, as leaving each would (English edition).
-  void StoreAllBoxes();
+  // Every input box whose text the user changed stored, as leaving it would:
+  // a text set without the focus (an assistive tool) counts as much as typing.
+  void StoreEditedBoxes();
 
   // Defined beside their dialogs, each connected with one line in the constructor.
   void ExitButton_Click();     // exit dialog
@@ -265,14 +266,6 @@ private:
   void EmptyOptionalFilter();
   void RemoveOptionalFilter();
   void SelectDefaultOutputData();
-
-  // Leaving a box stores its number, but not after a mere pass of the focus:
-  // the text is then what it was when the box got the focus, and storing it
-  // would round a fitted value to the digits on show.
-  void BoxGotFocus(const ui::TextBox& box);
-  bool BoxEdited(const ui::TextBox& box) const;
-  const ui::TextBox* focusedBox_ = nullptr;
-  std::string textOnFocus_;
 
   MainProgram& program_;
   const MainWinTexts& texts_;

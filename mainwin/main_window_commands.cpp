@@ -27,25 +27,6 @@ bool ThicknessExceedsGap(double thickness, double ffd, double fsd)
 
 }  // namespace
 
-void MainWindow::StoreAllBoxes()
-{
-  BeamCalculation& m = program_.Module();
-  ExposureCondition& c = m.Condition;
-  c.TargetAngle = Val(targetAngleBox.Text());
-  c.InherentFilterAl = Val(inherentFilterBox.Text()) * 0.1;
-  c.AddedFilterAl = Val(addedAlBox.Text()) * 0.1;
-  c.AddedFilterCu = Val(addedCuBox.Text()) * 0.1;
-  m.OtherFilter.OtherFilterThickness = Val(optionalFilterThicknessLabel.Caption()) * 0.1;
-  c.TubeVoltage = Val(tubeVoltageBox.Text());
-  c.TubeCurrent = Val(tubeCurrentBox.Text());
-  c.ExposureTime = Val(exposureTimeBox.Text());
-  c.FFD = Val(ffdBox.Text());
-  c.FSD = Val(fsdBox.Text());
-  c.ObjectThickness = Val(thicknessBox.Text());
-  c.FieldLength = Val(fieldLongSideBox.Text());
-  c.FieldWidth = Val(fieldShortSideBox.Text());
-}
-
 std::optional<EntryRefusal> MainWindow::FirstBadEntry()
 {
   const Edition edition = program_.edition;
@@ -79,13 +60,13 @@ std::optional<EntryRefusal> MainWindow::FirstBadEntry()
   return std::nullopt;
 }
 
-bool MainWindow::RefuseCondition(bool storeBoxes)
+bool MainWindow::RefuseCondition()
 {
   if (const std::optional<EntryRefusal> refusal = FirstBadEntry()) {
     ReportRefusal(App(), *refusal);
     return true;
   }
-  if (storeBoxes) StoreAllBoxes();
+  StoreEditedBoxes();
   const ExposureCondition& c = program_.Module().Condition;
   const ConditionBoxes boxes{tubeVoltageBox, EntryBoxName(texts_.TubeVoltage.caption, texts_.TubeVoltage.unit), fsdBox,
                              EntryBoxName(texts_.Fsd.caption, texts_.Fsd.unit)};
@@ -153,6 +134,9 @@ results::CalculationRecord MainWindow::EnteredCondition()
 
 bool MainWindow::RefuseStaleResult()
 {
+  // A box changed without being left (an assistive tool sets text without
+  // the focus) is part of the condition on show.
+  StoreEditedBoxes();
   const results::CalculationRecord* calculated = program_.Ledger.Calculation();
   const BeamCalculation& m = program_.Module();
   // A measured exposure entered since would stand on the window beside doses
@@ -174,9 +158,11 @@ void MainWindow::CalculateButton_Click()
   BeamCalculation& m = program_.Module();
   const bool english = program_.edition == Edition::English;
 
-  // The English edition reads every box again; the Japanese one stored each
-  // when it was left.
-  if (RefuseCondition(english)) return;
+  // Each box the user changed is read, left or not (an assistive tool sets a
+  // text without the focus); a box still showing its stored value keeps it.
+  if (RefuseCondition()) return;
+  // The English edition reads the optional filter's thickness again as shown.
+  if (english) m.OtherFilter.OtherFilterThickness = Val(optionalFilterThicknessLabel.Caption()) * 0.1;
 
   try {
     m.CalcSpectrum();

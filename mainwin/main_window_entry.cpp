@@ -48,66 +48,78 @@ void MainWindow::FieldShortSideBox_KeyDown(int keyCode) { OnEnter(keyCode, calcu
 
 // ---------------------------------------------------------------- stores on leaving a box
 
-void MainWindow::BoxGotFocus(const ui::TextBox& box)
-{
-  focusedBox_ = &box;
-  textOnFocus_ = box.Text();
-}
-
-bool MainWindow::BoxEdited(const ui::TextBox& box) const { return focusedBox_ != &box || box.Text() != textOnFocus_; }
-
 namespace {
 
-// Stores the box's number (times `scale`) into `held` unless the box was only passed through.
+// Stores the box's number (times `scale`) into `held` when the user changed
+// its text, by any means. A text still as shown (a mere pass of the focus)
+// stores nothing: storing it would round a fitted value to the digits on show.
 template <class Held>
-void StoreOnLeaving(bool edited, const ui::TextBox& box, Held& held, double scale = 1.0)
+void StoreOnLeaving(ui::TextBox& box, Held& held, double scale = 1.0)
 {
-  if (edited) held = Number(box) * scale;
+  if (!box.Edited()) return;
+  held = Number(box) * scale;
+  box.Taken();
 }
 
 }  // namespace
 
 void MainWindow::TargetAngleBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(targetAngleBox), targetAngleBox, program_.Module().Condition.TargetAngle);
+  StoreOnLeaving(targetAngleBox, program_.Module().Condition.TargetAngle);
 }
 void MainWindow::InherentFilterBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(inherentFilterBox), inherentFilterBox, program_.Module().Condition.InherentFilterAl, 0.1);
+  StoreOnLeaving(inherentFilterBox, program_.Module().Condition.InherentFilterAl, 0.1);
 }
 void MainWindow::AddedAlBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(addedAlBox), addedAlBox, program_.Module().Condition.AddedFilterAl, 0.1);
+  StoreOnLeaving(addedAlBox, program_.Module().Condition.AddedFilterAl, 0.1);
 }
 void MainWindow::AddedCuBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(addedCuBox), addedCuBox, program_.Module().Condition.AddedFilterCu, 0.1);
+  StoreOnLeaving(addedCuBox, program_.Module().Condition.AddedFilterCu, 0.1);
 }
 void MainWindow::TubeVoltageBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(tubeVoltageBox), tubeVoltageBox, program_.Module().Condition.TubeVoltage);
+  StoreOnLeaving(tubeVoltageBox, program_.Module().Condition.TubeVoltage);
 }
 void MainWindow::TubeCurrentBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(tubeCurrentBox), tubeCurrentBox, program_.Module().Condition.TubeCurrent);
+  StoreOnLeaving(tubeCurrentBox, program_.Module().Condition.TubeCurrent);
 }
 void MainWindow::ExposureTimeBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(exposureTimeBox), exposureTimeBox, program_.Module().Condition.ExposureTime);
+  StoreOnLeaving(exposureTimeBox, program_.Module().Condition.ExposureTime);
 }
-void MainWindow::FfdBox_LostFocus() { StoreOnLeaving(BoxEdited(ffdBox), ffdBox, program_.Module().Condition.FFD); }
-void MainWindow::FsdBox_LostFocus() { StoreOnLeaving(BoxEdited(fsdBox), fsdBox, program_.Module().Condition.FSD); }
+void MainWindow::FfdBox_LostFocus() { StoreOnLeaving(ffdBox, program_.Module().Condition.FFD); }
+void MainWindow::FsdBox_LostFocus() { StoreOnLeaving(fsdBox, program_.Module().Condition.FSD); }
 void MainWindow::FieldLongSideBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(fieldLongSideBox), fieldLongSideBox, program_.Module().Condition.FieldLength);
+  StoreOnLeaving(fieldLongSideBox, program_.Module().Condition.FieldLength);
 }
 void MainWindow::FieldShortSideBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(fieldShortSideBox), fieldShortSideBox, program_.Module().Condition.FieldWidth);
+  StoreOnLeaving(fieldShortSideBox, program_.Module().Condition.FieldWidth);
 }
 void MainWindow::ThicknessBox_LostFocus()
 {
-  StoreOnLeaving(BoxEdited(thicknessBox), thicknessBox, program_.Module().Condition.ObjectThickness);
+  StoreOnLeaving(thicknessBox, program_.Module().Condition.ObjectThickness);
+}
+
+void MainWindow::StoreEditedBoxes()
+{
+  TargetAngleBox_LostFocus();
+  InherentFilterBox_LostFocus();
+  AddedAlBox_LostFocus();
+  AddedCuBox_LostFocus();
+  TubeVoltageBox_LostFocus();
+  TubeCurrentBox_LostFocus();
+  ExposureTimeBox_LostFocus();
+  FfdBox_LostFocus();
+  FsdBox_LostFocus();
+  FieldLongSideBox_LostFocus();
+  FieldShortSideBox_LostFocus();
+  ThicknessBox_LostFocus();
 }
 
 // ---------------------------------------------------------------- field size

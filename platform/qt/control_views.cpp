@@ -138,6 +138,9 @@ public:
     QObject::connect(edit(), &QLineEdit::textEdited, edit(), [this](const QString& text) {
       window_.User(*this, [this, &text] { static_cast<ui::TextBox*>(control_)->UserType(text.toStdString()); });
     });
+    // Keys come as textEdited; an assistive tool's set text (an on-screen
+    // keyboard, dictation) only as textChanged. The box holds what it shows.
+    QObject::connect(edit(), &QLineEdit::textChanged, edit(), [this](const QString& text) { TextSetOutside(text); });
   }
   void Apply(ui::Prop what) override
   {
@@ -171,6 +174,15 @@ public:
 
 private:
   QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_); }
+
+  void TextSetOutside(const QString& text)
+  {
+    auto* box = static_cast<ui::TextBox*>(control_);
+    if (box == nullptr || window_.Applying() || Q(box->Text()) == text) return;
+    window_.User(*this, [box, &text] { box->UserSetText(text.toStdString()); });
+    // A box the user may not change (locked, disabled, hidden) shows its own text again.
+    if (control_ != nullptr && Q(box->Text()) != edit()->text()) Apply(ui::Prop::Text);
+  }
 };
 
 class CommandButtonView final : public ControlView {
@@ -379,6 +391,10 @@ public:
       QObject::connect(line, &QLineEdit::textEdited, c, [this](const QString& text) {
         window_.User(*this, [this, &text] { static_cast<ui::ComboBox*>(control_)->UserType(text.toStdString()); });
       });
+      // An assistive tool's set text comes only as textChanged, as does the
+      // text of an item chosen from the list: looked at once the choice
+      // (activated, which follows) has reached the combo.
+      QObject::connect(line, &QLineEdit::textChanged, c, [this] { TextSetOutside(); }, Qt::QueuedConnection);
     }
   }
   std::vector<QWidget*> InputWidgets() const override
@@ -415,6 +431,16 @@ public:
 
 private:
   QComboBox* box() const { return static_cast<QComboBox*>(widget_); }
+
+  void TextSetOutside()
+  {
+    auto* combo = static_cast<ui::ComboBox*>(control_);
+    QLineEdit* line = box()->lineEdit();
+    if (combo == nullptr || line == nullptr || window_.Applying() || Q(combo->Text()) == line->text()) return;
+    const QString text = line->text();
+    window_.User(*this, [combo, &text] { combo->UserSetText(text.toStdString()); });
+    if (control_ != nullptr && Q(combo->Text()) != line->text()) Apply(ui::Prop::Text);
+  }
 };
 
 // List boxes and file list boxes: a list of items, one selected.

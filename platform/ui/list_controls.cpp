@@ -147,6 +147,14 @@ void ComboBox::UserType(std::string text)
   });
 }
 
+void ComboBox::UserSetText(std::string text)
+{
+  RequireUsable("set the text of");
+  if (style_ == ComboStyle::DropdownList)
+    throw std::logic_error("cannot set the text of " + Name() + ": it only offers its list");
+  RunUserEvent([this, &text] { SetText(std::move(text)); });
+}
+
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(Container& parent, std::string name, Rect bounds) : ItemListControl(parent, std::move(name), bounds)

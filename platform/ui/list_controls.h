@@ -75,6 +75,9 @@ public:
 
   // The user types into the box so that it holds this text (DropdownCombo only).
   void UserType(std::string text);
+  // An assistive tool sets the text (DropdownCombo only): as typing, but the
+  // focus stays where it is.
+  void UserSetText(std::string text);
 
 protected:
   void SelectionChanged() override;

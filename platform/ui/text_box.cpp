@@ -14,6 +14,12 @@ TextBox::TextBox(Container& parent, std::string name, Rect bounds) : Control(par
 
 void TextBox::SetText(std::string text)
 {
+  settled_ = text;
+  ChangeText(std::move(text));
+}
+
+void TextBox::ChangeText(std::string text)
+{
   if (text_ == text) return;
   text_ = std::move(text);
   Changed(Prop::Text);
@@ -38,8 +44,15 @@ void TextBox::UserType(std::string text)
   if (locked_) throw std::logic_error("cannot type into " + Name() + " of " + OwnerForm().Name() + ": it is locked");
   RunUserEvent([this, &text] {
     SetFocus();
-    SetText(std::move(text));
+    ChangeText(std::move(text));
   });
+}
+
+void TextBox::UserSetText(std::string text)
+{
+  RequireUsable("set the text of");
+  if (locked_) throw std::logic_error("cannot set the text of " + Name() + " of " + OwnerForm().Name() + ": it is locked");
+  RunUserEvent([this, &text] { ChangeText(std::move(text)); });
 }
 
 }  // namespace vorn::ui

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "mainwin/handover.h"
 #include "mainwin_test_support.h"
 #include "platform/format/format.h"
+#include "text/entry_texts.h"
 
 namespace vorn::testing {
 namespace {
@@ -89,7 +91,7 @@ TEST(ThicknessCheck, EnglishMessageAndNoCalculationBeforeIt)
 {
   auto s = StartRegistered(Edition::English);
   MainWindow& f = s->form();
-  f.fsdBox.SetText("85");  // the English edition reads every box again first
+  f.fsdBox.UserSetText("85");  // read at Calculate, though never left
   s->services.ExpectMsgBox("  Obbject thickness is larger than (FFD-FSD)  ");
   f.calculateButton.UserClick();
   EXPECT_FALSE(fs::exists(s->dir() / "X_SPCTL.dat"));
@@ -256,7 +258,7 @@ TEST(CalculateErrorTrap, AFailureInsideTheRoutinesIsTrappedInTheEnglishEditionTo
 {
   auto s = StartRegistered(Edition::English);
   MainWindow& f = s->form();
-  f.tubeVoltageBox.SetText("0.3");
+  f.tubeVoltageBox.UserSetText("0.3");
   s->services.ExpectMsgBox(" ???  Could not calculate correctly  ??? ");
   f.calculateButton.UserClick();
   EXPECT_EQ(s->services.beeps, 1);
@@ -344,62 +346,77 @@ TEST(CalculateSuccess, EnglishEnablesTheTableViewToo)
 
 // ---------------------------------------------------------------- re-reading the boxes
 
+// Every box as an assistive tool sets it: the text changes, the focus stays.
 void SetEveryBox(MainWindow& f)
 {
-  f.targetAngleBox.SetText("16");
-  f.inherentFilterBox.SetText("3.0");
-  f.addedAlBox.SetText("0.5");
-  f.addedCuBox.SetText("0.1");
+  f.targetAngleBox.UserSetText("16");
+  f.inherentFilterBox.UserSetText("3.0");
+  f.addedAlBox.UserSetText("0.5");
+  f.addedCuBox.UserSetText("0.1");
   f.optionalFilterThicknessLabel.SetCaption("0.5");
-  f.tubeVoltageBox.SetText("90");
-  f.tubeCurrentBox.SetText("250");
-  f.exposureTimeBox.SetText("0.04");
-  f.ffdBox.SetText("110");
-  f.fsdBox.SetText("85");
-  f.thicknessBox.SetText("22");
-  f.fieldLongSideBox.SetText("30.5");
-  f.fieldShortSideBox.SetText("25.4");
+  f.tubeVoltageBox.UserSetText("90");
+  f.tubeCurrentBox.UserSetText("250");
+  f.exposureTimeBox.UserSetText("0.04");
+  f.ffdBox.UserSetText("110");
+  f.fsdBox.UserSetText("85");
+  f.thicknessBox.UserSetText("22");
+  f.fieldLongSideBox.UserSetText("30.5");
+  f.fieldShortSideBox.UserSetText("25.4");
 }
 
-TEST(ReadingBoxes, TheEnglishEditionReadsEveryBoxAgainBeforeCalculating)
+// What a box shows is what is computed, however its text got there; the
+// English edition also reads the optional filter's thickness label again.
+TEST(ReadingBoxes, EveryBoxTheUserChangedIsReadAtCalculateLeftOrNot)
+{
+  for (const Edition edition : {Edition::English, Edition::Japanese}) {
+    auto s = StartRegistered(edition);
+    MainWindow& f = s->form();
+    f.calculateButton.UserClick();
+    SetEveryBox(f);
+    ASSERT_TRUE(f.addToTableButton.HasFocus());
+    s->m().OtherFilter.OtherFilterOn = 1;  // the thickness label counts for a filter in the beam
+    f.calculateButton.UserClick();
+    const ExposureCondition& c = s->m().Condition;
+    EXPECT_EQ(c.TargetAngle, 16);
+    EXPECT_DOUBLE_EQ(c.InherentFilterAl, 0.3);
+    EXPECT_DOUBLE_EQ(c.AddedFilterAl, 0.05);
+    EXPECT_DOUBLE_EQ(c.AddedFilterCu, 0.01);
+    EXPECT_DOUBLE_EQ(s->m().OtherFilter.OtherFilterThickness, edition == Edition::English ? 0.05 : 0.0);
+    EXPECT_EQ(c.TubeVoltage, 90);
+    EXPECT_EQ(c.TubeCurrent, 250);
+    EXPECT_EQ(c.ExposureTime, 0.04);
+    EXPECT_EQ(c.FFD, 110);
+    EXPECT_EQ(c.FSD, 85);
+    EXPECT_EQ(c.ObjectThickness, 22);
+    EXPECT_EQ(c.FieldLength, FieldSide(30.5));
+    EXPECT_EQ(c.FieldWidth, FieldSide(25.4));
+    EXPECT_TRUE(s->services.msgBoxes.empty());
+
+    // Set again after calculating, the box makes the result stale for Add.
+    f.tubeCurrentBox.UserSetText("300");
+    s->services.ExpectMsgBox(std::string(EntryTextsFor(edition).ConditionChangedSinceCalculation));
+    f.addToTableButton.UserClick();
+    EXPECT_EQ(s->program->Results.ResultRowCount, 1);
+    EXPECT_EQ(c.TubeCurrent, 300);
+  }
+}
+
+// A box still showing the value it was given keeps the value's every digit,
+// in the English edition's reading at Calculate too.
+TEST(ReadingBoxes, ABoxAsShownKeepsItsExactValue)
 {
   auto s = StartRegistered(Edition::English);
   MainWindow& f = s->form();
-  SetEveryBox(f);  // from code: no box is left, nothing is stored
-  s->m().OtherFilter.OtherFilterOn = 1;  // the thickness label counts for a filter in the beam
-  f.calculateButton.UserClick();
-  const ExposureCondition& c = s->m().Condition;
-  EXPECT_EQ(c.TargetAngle, 16);
-  EXPECT_DOUBLE_EQ(c.InherentFilterAl, 0.3);
-  EXPECT_DOUBLE_EQ(c.AddedFilterAl, 0.05);
-  EXPECT_DOUBLE_EQ(c.AddedFilterCu, 0.01);
-  EXPECT_DOUBLE_EQ(s->m().OtherFilter.OtherFilterThickness, 0.05);
-  EXPECT_EQ(c.TubeVoltage, 90);
-  EXPECT_EQ(c.TubeCurrent, 250);
-  EXPECT_EQ(c.ExposureTime, 0.04);
-  EXPECT_EQ(c.FFD, 110);
-  EXPECT_EQ(c.FSD, 85);
-  EXPECT_EQ(c.ObjectThickness, 22);
-  EXPECT_EQ(c.FieldLength, FieldSide(30.5));
-  EXPECT_EQ(c.FieldWidth, FieldSide(25.4));
-  EXPECT_TRUE(s->services.msgBoxes.empty());
-}
-
-TEST(ReadingBoxes, TheJapaneseEditionReliesOnTheStoresMadeOnLeaving)
-{
-  auto s = StartRegistered(Edition::Japanese);
-  MainWindow& f = s->form();
+  const double fitted = std::nextafter(78.2, 79.0);
+  s->m().Condition.TubeVoltage = fitted;
+  f.tubeVoltageBox.SetText("78.2");
   f.tubeVoltageBox.UserFocus();
-  SetEveryBox(f);
-  f.calculateButton.UserClick();  // leaves tubeVoltageBox only
-  const ExposureCondition& c = s->m().Condition;
-  EXPECT_EQ(c.TubeVoltage, 90);
-  EXPECT_EQ(c.TargetAngle, 12);
-  EXPECT_EQ(c.InherentFilterAl, 0.25);
-  EXPECT_EQ(c.TubeCurrent, 200);
-  EXPECT_EQ(c.FFD, 100);
-  EXPECT_EQ(c.FieldWidth, FieldSide(35.6));
-  EXPECT_EQ(s->m().OtherFilter.OtherFilterThickness, 0);
+  f.tubeCurrentBox.UserFocus();
+  f.calculateButton.UserClick();
+  EXPECT_EQ(s->m().Condition.TubeVoltage, fitted);
+  f.tubeVoltageBox.UserType("78.2");  // typed over with the same text: still as shown
+  f.calculateButton.UserClick();
+  EXPECT_EQ(s->m().Condition.TubeVoltage, fitted);
 }
 
 // ---------------------------------------------------------------- end to end

@@ -174,14 +174,45 @@ TEST_F(ExampleWindowTest, ALongTextFromTheProgramShowsItsStart)
 
 TEST_F(ExampleWindowTest, AFocusChangeInQtFiresLostFocus)
 {
-  Find<QLineEdit>(window, form.voltageBox)->setText("90");  // programmatic: not the user's typing
-  EXPECT_EQ(form.voltageBox.Text(), "75");
   auto* voltageEdit = Find<QLineEdit>(window, form.voltageBox);
   voltageEdit->selectAll();
   QTest::keyClicks(voltageEdit, "90");
   window->WidgetOf(form.currentBox)->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(form.currentBox.HasFocus());
   EXPECT_DOUBLE_EQ(form.tubeVoltage, 90.0);
+}
+
+// An assistive tool sets a text through the accessibility interface, which
+// gives no textEdited: the box holds what it shows, and the focus stays. A
+// locked box shows its own text again.
+TEST_F(ExampleWindowTest, AnAssistiveToolsTextReachesTheModelWithoutMovingTheFocus)
+{
+  window->WidgetOf(form.calculateButton)->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(form.calculateButton.HasFocus());
+  auto* voltageEdit = Find<QLineEdit>(window, form.voltageBox);
+  QAccessibleInterface* voltage = QAccessible::queryAccessibleInterface(voltageEdit);
+  ASSERT_NE(voltage, nullptr);
+  voltage->setText(QAccessible::Value, "120");
+  EXPECT_EQ(form.voltageBox.Text(), "120");
+  ASSERT_NE(voltage->editableTextInterface(), nullptr);
+  voltage->editableTextInterface()->replaceText(0, 3, "130");
+  EXPECT_EQ(form.voltageBox.Text(), "130");
+  EXPECT_TRUE(form.calculateButton.HasFocus());
+
+  form.currentBox.SetLocked(true);
+  auto* currentEdit = Find<QLineEdit>(window, form.currentBox);
+  QAccessible::queryAccessibleInterface(currentEdit)->setText(QAccessible::Value, "999");
+  EXPECT_EQ(form.currentBox.Text(), "200");
+  EXPECT_EQ(currentEdit->text(), "200");
+
+  // The combo's line looks once the event loop has run: a choice from the
+  // list changes the line too, and is the list's to tell.
+  QLineEdit* siteLine = Find<QComboBox>(window, form.siteCombo)->lineEdit();
+  ASSERT_NE(siteLine, nullptr);
+  QAccessible::queryAccessibleInterface(siteLine)->setText(QAccessible::Value, "Pelvis");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.siteCombo.Text(), "Pelvis");
+  EXPECT_TRUE(form.calculateButton.HasFocus());
 }
 
 TEST_F(ExampleWindowTest, ClicksAndChoicesRunTheModelsRoutines)
