@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "beam/atr_data.h"
 #include "beam/attenuation_data.h"
@@ -100,6 +101,9 @@ private:
   // the outside program of the shape (curved_surface.cpp).
   void CalcFlatSurfaceBsf();
   void CalcCurvedSurfaceBsf();
+  // A backscatter program started for an earlier calculation and still
+  // running is ended (the user told when it will not end).
+  void EndEarlierBackscatterProgram();
 
   // Fit helpers.
   double AtrIndexForFiltration(double filtration, double kv);
@@ -111,6 +115,10 @@ private:
   Edition edition_;
   std::filesystem::path working_folder_;
   WindowPort& windows_;
+  // The backscatter program started last (its process, 0 when none is known
+  // to run, and its file name).
+  long long backscatter_process_ = 0;
+  std::string backscatter_program_;
 };
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "beam/backscatter_exchange.h"
 #include "beam/beam_calculation.h"
@@ -86,7 +87,16 @@ std::string NewRunToken()
   return token;
 }
 
+bool IsMainRunToken(std::string_view text)
+{
+  if (text.size() != 17 || text[0] != 'R') return false;
+  return text.find_first_not_of("0123456789ABCDEF", 1) == std::string_view::npos;
+}
+
 namespace {
+
+// Whose result a file is, by its last line.
+enum class ResultOrigin { ThisRun, OtherRun, NoRun };
 
 // What the procedure needs to tell the user about the result file.
 struct ResultReading {
@@ -102,22 +112,27 @@ struct ResultReading {
     throw BackscatterNotTaken(FilePlaceText(file, 0) + ": " + why);
   }
 
-  bool LastLineIsRun() const
+  ResultOrigin Origin() const
   {
     try {
       std::vector<std::string> lines = ReadAllLines(file);
       while (!lines.empty() && Trimmed(lines.back()).empty()) lines.pop_back();
-      return !lines.empty() && Trimmed(lines.back()) == run;
+      const std::string last = lines.empty() ? std::string() : Trimmed(lines.back());
+      if (last == run) return ResultOrigin::ThisRun;
+      return IsMainRunToken(last) ? ResultOrigin::OtherRun : ResultOrigin::NoRun;
     } catch (const Error&) {
-      return false;  // gone again: not this run's
+      return ResultOrigin::OtherRun;  // gone again: nothing of this run's
     }
   }
 
   // The factors once this run's program has written them; none while the
-  // file is missing or holds another run's result or one of no run (the old
-  // layout, or a file put there by hand). This run's file with a factor that
-  // is not a number or not one of a body is refused.
-  std::optional<BackscatterFactors> Take() const
+  // file is missing or holds another calculation's result. A file without a
+  // run token is this run's too: any earlier program was ended and its file
+  // removed before this one started, and a program written only to the
+  // three factors writes no token. This run's file with a factor that is not
+  // a number or not one of a body is refused; one without a token only once
+  // its program has ended (it may be writing the file yet).
+  std::optional<BackscatterFactors> Take(bool programEnded) const
   {
     BackscatterResultFile read;
     try {
@@ -125,10 +140,13 @@ struct ResultReading {
     } catch (const FileError&) {
       return std::nullopt;
     } catch (const DataError& e) {
-      if (!LastLineIsRun()) return std::nullopt;
-      Refuse(ErrorText(e, edition, folder), e.what());
+      const ResultOrigin origin = Origin();
+      if (origin == ResultOrigin::ThisRun || (origin == ResultOrigin::NoRun && programEnded)) {
+        Refuse(ErrorText(e, edition, folder), e.what());
+      }
+      return std::nullopt;
     }
-    if (read.run != run) return std::nullopt;
+    if (IsMainRunToken(read.run) && read.run != run) return std::nullopt;
     const BeamTexts& texts = BeamTextsFor(edition);
     const double factors[3] = {read.factors.BsfAir, read.factors.BsfSoft, read.factors.BsfSkin};
     for (int k = 0; k < 3; ++k) {
@@ -163,6 +181,7 @@ void BeamCalculation::CalcCurvedSurfaceBsf()
     // No program computes this shape, so no result can be this calculation's.
     throw CalcError("phantom model " + std::to_string(Phantom.PhantomModel) + " has no backscatter program");
   }
+  EndEarlierBackscatterProgram();
   const std::filesystem::path result = working_folder_ / kBackscatterResultFileName;
   std::error_code ec;
   std::filesystem::remove(result, ec);
@@ -178,15 +197,17 @@ void BeamCalculation::CalcCurvedSurfaceBsf()
   WriteFileAtomically(working_folder_ / kPhantomConditionFileName, condition);
   windows_.DoEvents();
   const long long process = windows_.StartProgram(program);
+  backscatter_process_ = process;
+  backscatter_program_ = program;
 
   const BeamTexts& texts = BeamTextsFor(edition_);
   windows_.ShowMessage(texts.CurvedSurfaceWait, MsgIcon::Warning, MsgTitle::ProgramTitle);
   const ResultReading reading{result, run, edition_, working_folder_, windows_};
-  std::optional<BackscatterFactors> f = reading.Take();
+  std::optional<BackscatterFactors> f = reading.Take(false);
   while (!f) {
     if (windows_.ProgramEnded(process)) {
       // It may have written its result just before it ended.
-      f = reading.Take();
+      f = reading.Take(true);
       if (f) break;
       windows_.ShowMessage(texts.CurvedSurfaceEndedWithoutResult, MsgIcon::Warning, MsgTitle::ProgramTitle);
       throw BackscatterNotTaken(std::string(program) + " ended without writing the result of this calculation");
@@ -195,11 +216,35 @@ void BeamCalculation::CalcCurvedSurfaceBsf()
       throw BackscatterNotTaken("the calculation was given up before " + std::string(program) +
                                 " had written its result");
     }
-    f = reading.Take();
+    f = reading.Take(false);
   }
   Result.BsfAir = f->BsfAir;
   Result.BsfSoft = f->BsfSoft;
   Result.BsfSkin = f->BsfSkin;
+}
+
+void BeamCalculation::EndEarlierBackscatterProgram()
+{
+  const long long earlier = backscatter_process_;
+  if (earlier == 0) return;
+  if (!windows_.ProgramEnded(earlier)) {
+    windows_.EndProgram(earlier);
+    // A program ends within moments of being asked; one that does not may
+    // still write a result that this calculation could not tell from its own.
+    constexpr int kChecks = 40;
+    constexpr auto kPause = std::chrono::milliseconds(50);
+    for (int k = 0; k < kChecks && !windows_.ProgramEnded(earlier); ++k) {
+      windows_.DoEvents();
+      std::this_thread::sleep_for(kPause);
+    }
+    if (!windows_.ProgramEnded(earlier)) {
+      const BeamTexts& texts = BeamTextsFor(edition_);
+      windows_.ShowMessage(FillIn(texts.CurvedSurfaceEarlierStillRunning, {backscatter_program_}), MsgIcon::Warning,
+                           MsgTitle::ProgramTitle);
+      throw BackscatterNotTaken(backscatter_program_ + " of an earlier calculation is still running");
+    }
+  }
+  backscatter_process_ = 0;
 }
 
 }  // namespace vorn

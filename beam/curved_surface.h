@@ -66,6 +66,10 @@ BackscatterResultFile ReadBackscatterResultFile(const std::filesystem::path& pat
 // A token no earlier run in any folder is likely to have had: "R" and 16
 // hexadecimal digits from the clock and the system's random source.
 std::string NewRunToken();
+// Whether a text has the form NewRunToken gives: a result file's line after
+// the factors that has it names the calculation the result is for; any other
+// line there is not read.
+bool IsMainRunToken(std::string_view text);
 
 // The curved-surface procedure took no factors, and the user has been told
 // why: the program has not finished and the user gave the calculation up,

@@ -81,6 +81,12 @@ public:
     (void)process;
     return false;
   }
+  // Asks that program to end; false where that cannot be done.
+  virtual bool EndProgram(long long process)
+  {
+    (void)process;
+    return false;
+  }
 
 protected:
   WindowPort() = default;

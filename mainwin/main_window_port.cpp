@@ -49,4 +49,6 @@ long long MainWindowPort::StartProgram(std::string_view name) { return program_.
 
 bool MainWindowPort::ProgramEnded(long long process) const { return program_.app.ProgramEnded(process); }
 
+bool MainWindowPort::EndProgram(long long process) { return program_.app.EndProgram(process); }
+
 }  // namespace vorn::mainwin

@@ -23,6 +23,7 @@ public:
   void Beep() override;
   long long StartProgram(std::string_view name) override;
   bool ProgramEnded(long long process) const override;
+  bool EndProgram(long long process) override;
 
 private:
   MainProgram& program_;

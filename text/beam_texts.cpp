@@ -17,6 +17,8 @@ constexpr BeamTexts kJapanese{
     .CurvedSurfaceNotFinished = "後方散乱係数の計算プログラムはまだ終了していません。 計算終了後、OK ボタンを押して下さい。"
                                 "この計算をやめるときは Cancel ボタンを押して下さい",
     .CurvedSurfaceEndedWithoutResult = "後方散乱係数の計算プログラムは、この計算の結果を書かずに終了しました",
+    .CurvedSurfaceEarlierStillRunning = "前の計算の後方散乱係数の計算プログラム（%1）が終了しません。"
+                                        "そのウィンドウを閉じてから、もう一度計算して下さい",
     .CurvedSurfaceFactorRefused = "%1：%2の後方散乱係数が %3 です。後方散乱係数は %4 から %5 の値です",
     .CurvedSurfaceFactorNames = {"空気カーマ", "軟部組織吸収線量", "皮膚組織吸収線量"},
 };
@@ -34,6 +36,8 @@ constexpr BeamTexts kEnglish{
     .CurvedSurfaceNotFinished = " The backscatter program has not finished yet. Press OK after the calculation is "
                                 "completed, or Cancel to give up this calculation ",
     .CurvedSurfaceEndedWithoutResult = " The backscatter program ended without writing the result of this calculation ",
+    .CurvedSurfaceEarlierStillRunning = " The backscatter program of an earlier calculation (%1) does not end. Close "
+                                        "its window, then calculate again ",
     .CurvedSurfaceFactorRefused = "%1: the backscatter factor based on %2 is %3; a backscatter factor lies between %4 and %5",
     .CurvedSurfaceFactorNames = {"air kerma", "soft tissue dose", "skin tissue dose"},
 };

@@ -22,6 +22,8 @@ struct BeamTexts {
   std::string_view CurvedSurfaceNotFinished;
   // The program ended without writing this calculation's result.
   std::string_view CurvedSurfaceEndedWithoutResult;
+  // A backscatter program of an earlier calculation does not end; %1 its file name.
+  std::string_view CurvedSurfaceEarlierStillRunning;
   // This calculation's result holds a factor no body has: %1 the file, %2
   // the quantity (CurvedSurfaceFactorNames), %3 the factor, %4 and %5 the range.
   std::string_view CurvedSurfaceFactorRefused;

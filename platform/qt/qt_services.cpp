@@ -24,6 +24,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/errors.h"
@@ -153,6 +155,34 @@ std::optional<ui::Rect> QtServices::ScreenArea() const
   return ui::Rect{area.x() * t, area.y() * t, area.width() * t, area.height() * t};
 }
 
+namespace {
+
+// A process's start time (clock ticks after boot, the 22nd field of its stat
+// line), with its state; none when it is gone.
+struct ProcessStat {
+  char state = '?';
+  unsigned long long startTime = 0;
+};
+
+std::optional<ProcessStat> ReadProcessStat(long long process)
+{
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The name, in parentheses, may hold blanks: fields are counted after it.
+  const std::size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(name_end + 1));
+  ProcessStat s;
+  std::string skipped;
+  fields >> s.state;
+  for (int field = 4; field < 22; ++field) fields >> skipped;
+  if (!(fields >> s.startTime)) return std::nullopt;
+  return s;
+}
+
+}  // namespace
+
 long long QtServices::Shell(const std::string& program)
 {
   const char* path = std::getenv("PATH");
@@ -161,6 +191,7 @@ long long QtServices::Shell(const std::string& program)
   if (!QProcess::startDetached(QString::fromStdString(found.string()), {}, QString::fromStdString(workingFolder_.string()),
                                &process))
     throw FileError(program + ": the program could not be started", FileFault::NotStarted, program);
+  if (const auto stat = ReadProcessStat(process)) started_[process] = stat->startTime;
   return process;
 }
 
@@ -170,12 +201,21 @@ bool QtServices::ProgramEnded(long long process) const
   const auto pid = static_cast<pid_t>(process);
   if (::kill(pid, 0) != 0) return errno == ESRCH;
   // A detached program is adopted by the system's init, which collects it;
-  // until then it lingers as a zombie ("Z" after the name in its stat line).
-  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const std::size_t name_end = line.rfind(')');
-  return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'Z';
+  // until then it lingers as a zombie. A number that names a process started
+  // later names another program: ours has ended.
+  const std::optional<ProcessStat> stat = ReadProcessStat(process);
+  if (!stat) return false;
+  const auto known = started_.find(process);
+  if (known != started_.end() && known->second != stat->startTime) return true;
+  return stat->state == 'Z';
+}
+
+bool QtServices::EndProgram(long long process)
+{
+  const auto known = started_.find(process);
+  if (known == started_.end()) return false;
+  if (ProgramEnded(process)) return true;
+  return ::kill(static_cast<pid_t>(process), SIGTERM) == 0;
 }
 
 void QtServices::DoEvents() { QCoreApplication::processEvents(); }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <filesystem>
+#include <map>
 
 #include "platform/ui/services.h"
 
@@ -35,6 +36,9 @@ public:
   long long Shell(const std::string& program) override;
   // The process is gone, or is a zombie that no one has collected yet.
   bool ProgramEnded(long long process) const override;
+  // Sends the end signal, only while the number still names the process
+  // Shell started (the system may give an ended process's number to another).
+  bool EndProgram(long long process) override;
   void DoEvents() override;
   std::string DateText() override;
   ui::PrintReport Print(const ui::PrintDocument& document) override;
@@ -48,6 +52,8 @@ private:
   PrintTarget target_ = PrintTarget::DefaultPrinter;
   ui::MsgButtonCaptions buttonCaptions_;
   QtFontMetrics metrics_;
+  // When each started process began (clock ticks after boot), by number.
+  std::map<long long, unsigned long long> started_;
 };
 
 // The PDF a document goes to when there is no printer:

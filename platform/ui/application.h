@@ -54,6 +54,7 @@ public:
   void Beep() { services_.Beep(); }
   long long Shell(const std::string& program) { return services_.Shell(program); }
   bool ProgramEnded(long long process) const { return services_.ProgramEnded(process); }
+  bool EndProgram(long long process) { return services_.EndProgram(process); }
   void DoEvents() { services_.DoEvents(); }
   std::string DateText() { return services_.DateText(); }
   const std::filesystem::path& WorkingFolder() const { return services_.WorkingFolder(); }

@@ -77,7 +77,17 @@ long long ScriptedServices::Shell(const std::string& program)
 bool ScriptedServices::ProgramEnded(long long process) const
 {
   if (process < 1 || process > static_cast<long long>(shellCalls.size())) return false;
-  return runningPrograms.count(shellCalls[static_cast<std::size_t>(process - 1)]) == 0;
+  return endedProcesses_.count(process) != 0 ||
+         runningPrograms.count(shellCalls[static_cast<std::size_t>(process - 1)]) == 0;
+}
+
+bool ScriptedServices::EndProgram(long long process)
+{
+  if (process < 1 || process > static_cast<long long>(shellCalls.size())) return false;
+  const std::string& program = shellCalls[static_cast<std::size_t>(process - 1)];
+  calls.push_back("EndProgram " + program);
+  if (stubbornPrograms.count(program) == 0) endedProcesses_.insert(process);
+  return true;
 }
 
 void ScriptedServices::DoEvents()

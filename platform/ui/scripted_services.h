@@ -68,6 +68,8 @@ public:
   // program has ended once onShell has returned. Shell numbers the starts
   // 1, 2, ... in order.
   std::set<std::string> runningPrograms;
+  // Running programs that an EndProgram does not end.
+  std::set<std::string> stubbornPrograms;
   // What Print answers.
   PrintReport printReport{true, false, "Test printer"};
   // The date text.
@@ -80,6 +82,9 @@ public:
   void Beep() override;
   long long Shell(const std::string& program) override;
   bool ProgramEnded(long long process) const override;
+  // Ends a running program ("EndProgram <name>" in calls), unless its name
+  // is in stubbornPrograms.
+  bool EndProgram(long long process) override;
   void DoEvents() override;
   std::string DateText() override { return date; }
   PrintReport Print(const PrintDocument& document) override;
@@ -95,6 +100,7 @@ private:
   std::filesystem::path workingFolder_;
   std::vector<Expected> script_;
   std::set<std::string> failingPrograms_;
+  std::set<long long> endedProcesses_;
   bool failPrint_ = false;
   ApproximateFontMetrics metrics_;
 };

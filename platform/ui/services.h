@@ -87,6 +87,13 @@ public:
     (void)process;
     return false;
   }
+  // Asks the process that Shell numbered to end, if it is still that
+  // program; false where that cannot be done (process 0, not known).
+  virtual bool EndProgram(long long process)
+  {
+    (void)process;
+    return false;
+  }
   // Lets the window system repaint and handle pending input.
   virtual void DoEvents() = 0;
   // Today's date in the system's short form (ShortDateText).

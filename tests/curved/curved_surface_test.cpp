@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,13 @@ public:
     if (on_start) on_start(name);
     return static_cast<long long>(started.size());
   }
-  bool ProgramEnded(long long process) const override
+  // Every started program runs while `running`, until it is ended.
+  bool ProgramEnded(long long process) const override { return ended.count(process) != 0 || !running; }
+  bool EndProgram(long long process) override
   {
-    return process == static_cast<long long>(started.size()) && !running;
+    events.push_back("end");
+    if (!stubborn) ended.insert(process);
+    return true;
   }
   void ShowMessage(std::string_view text, MsgIcon icon, MsgTitle title) override
   {
@@ -52,6 +58,8 @@ public:
   }
   std::vector<std::string> started;
   bool running = false;
+  bool stubborn = false;  // EndProgram ends nothing
+  std::set<long long> ended;
   std::function<void(std::string_view)> on_start;
   std::function<void()> on_message;
   std::function<bool()> on_ask;  // OK when it answers true; Cancel when absent
@@ -259,21 +267,71 @@ TEST_F(CurvedSurface, EachRunHasItsOwnTokenAfterTheOldLines)
   EXPECT_EQ(ReadBackscatterResultFile(folder / "resultBSF.txt").run, "");
 }
 
-// The case: the program of an earlier run finishes late and writes
-// its factor, or a file of the old layout is there; neither is this run's.
-TEST_F(CurvedSurface, AResultOfAnotherRunOrOfNoneIsNeverTaken)
+// The program of an earlier calculation finishes late and writes its
+// factors with its token: they are not this calculation's.
+TEST_F(CurvedSurface, AResultOfAnotherRunIsNeverTaken)
 {
-  for (const std::string other : {"1.404,1.404,1.404\r\n0123456789ABCDEF\r\n", "1.404,1.404,1.404\r\n"}) {
-    windows.Clear();
-    windows.on_message = [&] { WriteResult(other); };
-    EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken) << other;
-    // The program has ended without this run's result, and says so.
-    ASSERT_EQ(windows.messages.size(), 2u);
-    EXPECT_EQ(windows.messages[1].text, "後方散乱係数の計算プログラムは、この計算の結果を書かずに終了しました");
-    EXPECT_EQ(windows.messages[1].icon, MsgIcon::Warning);
-    EXPECT_EQ(m.Result.BsfSoft, 0.0);
-    EXPECT_EQ(windows.CaptionOf(ResultLabel::BsfSoft), "");
+  windows.on_message = [&] { WriteResult("1.404,1.404,1.404\r\nR0123456789ABCDEF\r\n"); };
+  EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken);
+  // The program has ended without this run's result, and says so.
+  ASSERT_EQ(windows.messages.size(), 2u);
+  EXPECT_EQ(windows.messages[1].text, "後方散乱係数の計算プログラムは、この計算の結果を書かずに終了しました");
+  EXPECT_EQ(windows.messages[1].icon, MsgIcon::Warning);
+  EXPECT_EQ(m.Result.BsfSoft, 0.0);
+  EXPECT_EQ(windows.CaptionOf(ResultLabel::BsfSoft), "");
+}
+
+// A program that writes the three factors and nothing else (no token) is
+// this run's: the file was removed before it started. A short file of it is
+// refused once it has ended, and waited for while it runs.
+TEST_F(CurvedSurface, AResultOfTheThreeFactorsAloneIsThisRuns)
+{
+  for (const std::string alone : {"1.35,1.42,1.40\r\n", "1.35\r\n1.42\r\n1.40\r\n", "1.35 1.42 1.40 done\r\n"}) {
+    m.Result.BsfSoft = 0.0;
+    windows.on_start = [&](std::string_view) { WriteResult(alone); };
+    m.CalcBsfAndSurfaceDose();
+    EXPECT_EQ(m.Result.BsfAir, 1.35) << alone;
+    EXPECT_EQ(m.Result.BsfSoft, 1.42) << alone;
+    EXPECT_EQ(m.Result.BsfSkin, 1.40) << alone;
+    EXPECT_EQ(windows.CaptionOf(ResultLabel::BsfSoft), "1.420");
   }
+
+  windows.Clear();
+  windows.on_start = [&](std::string_view) { WriteResult("1.35,1.42"); };
+  windows.running = true;  // still writing: the user is asked to wait (and gives up)
+  EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken);
+  ASSERT_EQ(windows.messages.size(), 2u);
+  EXPECT_EQ(windows.events.back(), "ask");
+  windows.Clear();
+  windows.running = false;  // ended so: refused, naming the file
+  EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken);
+  ASSERT_EQ(windows.messages.size(), 2u);
+  EXPECT_NE(windows.messages[1].text.find("resultBSF.txt"), std::string::npos) << windows.messages[1].text;
+}
+
+// A program of an earlier calculation still running could write a result
+// without a token; it is ended before the next one starts, and where it
+// will not end the user is told and nothing starts.
+TEST_F(CurvedSurface, AnEarlierProgramStillRunningIsEndedFirst)
+{
+  windows.running = true;
+  EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken);  // given up (Cancel)
+  windows.Clear();
+  ProgramWrites("1.35,1.42,1.40\r\n");
+  m.CalcBsfAndSurfaceDose();
+  EXPECT_EQ(std::count(windows.events.begin(), windows.events.end(), "end"), 1);
+  EXPECT_LT(std::find(windows.events.begin(), windows.events.end(), "end"),
+            std::find(windows.events.begin(), windows.events.end(), "start"));
+  EXPECT_EQ(m.Result.BsfSoft, 1.42);
+
+  windows.Clear();
+  windows.stubborn = true;
+  const std::size_t starts = windows.started.size();
+  EXPECT_THROW(m.CalcBsfAndSurfaceDose(), BackscatterNotTaken);
+  EXPECT_EQ(windows.started.size(), starts);
+  ASSERT_EQ(windows.messages.size(), 1u);
+  EXPECT_EQ(windows.messages[0].text, "前の計算の後方散乱係数の計算プログラム（Tubrin.exe）が終了しません。"
+                                      "そのウィンドウを閉じてから、もう一度計算して下さい");
 }
 
 TEST_F(CurvedSurface, OkBeforeTheProgramHasFinishedLetsTheUserWaitAgainOrGiveUp)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/wait.h>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <new>
 
 #include <gtest/gtest.h>
@@ -184,6 +187,27 @@ TEST_F(QtServicesTest, AProgramHasEndedOnceItsProcessIsGoneOrOnlyAZombie)
   EXPECT_TRUE(services.ProgramEnded(child));
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   EXPECT_TRUE(services.ProgramEnded(child));  // gone
+}
+
+// Only a program that Shell started is ended, and only while its number is
+// still that program's.
+TEST_F(QtServicesTest, EndProgramEndsOnlyAProgramItStarted)
+{
+  const std::filesystem::path sleeper = services.WorkingFolder() / "Sleeper";
+  {
+    std::ofstream script(sleeper);
+    script << "#!/bin/sh\nexec sleep 60\n";
+  }
+  std::filesystem::permissions(sleeper, std::filesystem::perms::owner_all);
+  const long long process = services.Shell("Sleeper.exe");
+  ASSERT_GT(process, 0);
+  EXPECT_FALSE(services.ProgramEnded(process));
+  EXPECT_FALSE(services.EndProgram(::getpid()));  // not one it started
+  EXPECT_FALSE(services.EndProgram(0));
+  EXPECT_TRUE(services.EndProgram(process));
+  for (int k = 0; k < 200 && !services.ProgramEnded(process); ++k) QTest::qWait(25);
+  EXPECT_TRUE(services.ProgramEnded(process));
+  EXPECT_TRUE(services.EndProgram(process));  // ended already
 }
 
 TEST_F(QtServicesTest, TheDateIsTodaysInTheShortForm)
