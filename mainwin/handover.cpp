@@ -149,9 +149,11 @@ void MainWindow::AddEffectiveDoseButton_Click()
     value = ReadEffectiveDoseFile(file);
   } catch (const Error& e) {
     // Above all not there yet: the depth-dose program has not finished, or
-    // its user has not confirmed.
+    // its user has not confirmed. The answer is still to come for this row:
+    // the wait goes on, and a later press takes it.
     if (e.fault() == FileFault::NotFound) {
-      refuse(std::string(t.EffectiveDoseNotCalculated));
+      App().MsgBox(std::string(t.EffectiveDoseNotCalculated) + "\n" + std::string(t.ConfirmOrganDosesFirst),
+                   ui::vbExclamation);
     } else {
       refuse(std::string(t.EffectiveDoseUnreadable) + "\n" + ErrorText(e, program_.edition, program_.WorkingFolder()));
     }

@@ -168,6 +168,8 @@ const HandoverTexts kEnglishHandover{
     .HandoverNotWritten = "The beam could not be handed over to the depth-dose program.",
     .PddNotStarted = "The depth-dose program could not be started.",
     .EffectiveDoseNotCalculated = "  Effective dose in not calculated  ",
+    .ConfirmOrganDosesFirst = "Confirm the organ doses with OK in the depth-dose program first, then press "
+                              "\"Add to the table\" again.",
     .EffectiveDoseUnreadable = "  The effective dose handed back cannot be read  ",
     .EffectiveDoseRefused = "  Eff-Dose.dat holds %1 mSv, which is no effective dose: it is not put into the table  ",
     .NoRowToHandOver = "  No row of the result table waits for an effective dose: add a result to the table first  ",
@@ -178,6 +180,8 @@ const HandoverTexts kJapaneseHandover{
     .HandoverNotWritten = "深部線量プログラムへの受け渡しファイルを書き込めませんでした。",
     .PddNotStarted = "深部線量プログラムを起動できませんでした。",
     .EffectiveDoseNotCalculated = "実効線量は計算されていません",
+    .ConfirmOrganDosesFirst = "先に深部線量プログラムで臓器線量を確認して OK ボタンを押し、"
+                              "それからもう一度「結果表に追加」を押して下さい。",
     .EffectiveDoseUnreadable = "　受け渡された実効線量を読み込めません　",
     .EffectiveDoseRefused = "　Eff-Dose.dat の値 %1 mSv は実効線量ではないため、結果表に入れません　",
     .NoRowToHandOver = "　実効線量を求める結果表の行がありません。先に結果表に追加して下さい　",

@@ -117,6 +117,9 @@ struct HandoverTexts {
   std::string_view PddNotStarted;
   // The effective-dose file is not there (exclamation icon, OK).
   std::string_view EffectiveDoseNotCalculated;
+  // Said after it while the depth-dose program has yet to answer for the
+  // row handed over: the wait goes on.
+  std::string_view ConfirmOrganDosesFirst;
   // It is there but cannot be read (the reason follows on the next line), or
   // it holds a number that is no effective dose (%1 the number).
   std::string_view EffectiveDoseUnreadable;
