@@ -1,5 +1,9 @@
 #include "mainwin/main_program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <string>
 
@@ -45,6 +49,14 @@ std::string FolderLockRefusal(const FolderLock& lock, FolderLock::Outcome outcom
 
 }  // namespace
 
+bool MainProgram::FolderNotWritable(FolderLock::Outcome outcome) const
+{
+  if (outcome != FolderLock::Outcome::Unavailable) return false;
+  const int error = folderLock_.Error();
+  if (error != EACCES && error != EPERM && error != EROFS) return false;
+  return ::faccessat(AT_FDCWD, WorkingFolder().c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 MainProgram::MainProgram(Edition editionOfProgram, ui::Services& services)
     : edition(editionOfProgram),
       app(services, "Vorn-V18"),
@@ -84,10 +96,12 @@ void MainProgram::TableRead()
 void MainProgram::Start()
 {
   // Two copies in one folder would mix their exchange files. Where the lock
-  // cannot be taken for any reason, this copy says why and ends: it never
-  // runs unlocked.
+  // cannot be taken, this copy says why and ends, unless this user cannot
+  // write the folder at all (a read-only share): then no exchange file can be
+  // mixed up, and the copy runs as the folder allows, reading its tables and
+  // telling what it cannot write where it would write it.
   const FolderLock::Outcome outcome = folderLock_.Take();
-  if (outcome != FolderLock::Outcome::Taken) {
+  if (outcome != FolderLock::Outcome::Taken && !FolderNotWritable(outcome)) {
     app.RunEvent([this, outcome] {
       app.MsgBox(FolderLockRefusal(folderLock_, outcome, edition, WorkingFolder()), ui::vbExclamation);
       app.End();

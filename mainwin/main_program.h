@@ -52,7 +52,8 @@ public:
   // Shows the main window; its load event reads the tables and sets the
   // defaults. A table that cannot be read ends the program with a message,
   // and so does another live copy in the same working folder (of either
-  // edition: they share the exchange files).
+  // edition: they share the exchange files). A folder this user cannot write
+  // is used unlocked.
   void Start();
 
   const std::filesystem::path& WorkingFolder() const override { return app.WorkingFolder(); }
@@ -64,6 +65,9 @@ public:
   ui::Application app;
 
 private:
+  // The lock could not be made because this user may not write the folder.
+  bool FolderNotWritable(FolderLock::Outcome outcome) const;
+
   MainWindowPort port_{*this};
   FolderLock folderLock_;  // released, and its file removed, when the program object goes
   std::unique_ptr<vorn::BeamCalculation> module_;  // large tables: kept off the stack

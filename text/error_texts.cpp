@@ -1,5 +1,8 @@
 #include "text/error_texts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <new>
 
 #include "platform/errors.h"
@@ -33,6 +36,7 @@ constexpr ErrorTexts kJapanese{
     .Separator = "：",
     .StepNotFinished = "この操作を完了できませんでした。データはそのままで、続けて使えます。",
     .UnknownError = "原因のわからないエラーです",
+    .FolderNotWritable = "フォルダ %1 には書き込めません。",
 };
 
 constexpr ErrorTexts kEnglish{
@@ -61,6 +65,7 @@ constexpr ErrorTexts kEnglish{
     .Separator = ": ",
     .StepNotFinished = "This step could not be finished. The data are as they were, and the program goes on.",
     .UnknownError = "An error of unknown cause",
+    .FolderNotWritable = "The folder %1 cannot be written.",
 };
 
 std::string Reason(const Error& e, const ErrorTexts& t)
@@ -131,6 +136,17 @@ std::string FileCauseLine(const std::exception& error, Edition edition, const st
   // overlapping copy (-Wrestrict) and stops the Release build.
   std::string line = "\n";
   line += ErrorText(error, edition, workingFolder);
+  if (e->fault() == FileFault::Denied) {
+    const std::filesystem::path folder = e->file().parent_path();
+    if (!folder.empty() && ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+      const std::string_view pattern = ErrorTextsFor(edition).FolderNotWritable;
+      const std::size_t at = pattern.find("%1");
+      line += "\n";
+      line += pattern.substr(0, at);
+      line += folder.string();
+      line += pattern.substr(at + 2);
+    }
+  }
   return line;
 }
 

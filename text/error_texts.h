@@ -42,6 +42,8 @@ struct ErrorTexts {
   // program expected; the program goes on.
   std::string_view StepNotFinished;
   std::string_view UnknownError;  // a failure that carries no description
+  // A file could not be made because this user may not write its folder (%1).
+  std::string_view FolderNotWritable;
 };
 
 const ErrorTexts& ErrorTextsFor(Edition edition);
@@ -58,6 +60,8 @@ std::string ErrorText(const std::exception& error, Edition edition, const std::f
 // A second line for a message whose first line says what failed: the file
 // and the reason as ErrorText tells them when the failure is about a file,
 // empty otherwise (whose own description is not in the edition's words).
+// Where the file could not be written because its folder is closed to this
+// user, a further line names the folder.
 std::string FileCauseLine(const std::exception& error, Edition edition, const std::filesystem::path& workingFolder);
 
 // The message for a failure that no routine of the program expected:

@@ -13,12 +13,16 @@
 
 #include "mainwin_test_support.h"
 #include "platform/files/folder_lock.h"
+#include "tests/support/second_account.h"
 #include "text/mainwin_texts.h"
 
 namespace vorn::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using vorn::testing::kNoSecondAccount;
+using vorn::testing::RunAs;
+using vorn::testing::SecondAccount;
 using mainwin::MainWindow;
 
 const std::string kRegisteredCaption = "Vorn-V18 ( Quendral, Version 18 )  :  ";
@@ -493,6 +497,32 @@ TEST(FolderLock, ASecondCopyInTheSameFolderEndsUntilTheFirstHasShutDown)
   next.Start();
   EXPECT_TRUE(next.mainWindow->Visible());
   EXPECT_TRUE(services.msgBoxes.empty());
+}
+
+// A folder its user cannot write (a read-only share) can hold no exchange
+// file to mix up: the copy runs unlocked, and a calculation says which file
+// cannot be written where.
+TEST(FolderLock, AFolderTheUserCannotWriteIsUsedUnlocked)
+{
+  const auto peer = SecondAccount();
+  if (!peer) GTEST_SKIP() << kNoSecondAccount;
+  for (const Edition edition : {Edition::English, Edition::Japanese}) {
+    Session s(edition, [edition](const fs::path& folder) { KeepUserName(folder, edition, "Tester"); });
+    fs::permissions(s.dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    const char outcome = RunAs(*peer, [&] {
+      s.program->Start();
+      if (s.program->app.Ended() || !s.form().Visible() || !s.services.msgBoxes.empty()) return 'e';
+      s.services.ExpectMsgBox(ui::vbOK);
+      s.form().calculateButton.UserClick();
+      if (s.services.msgBoxes.size() != 1) return 'm';
+      const std::string& told = s.services.msgBoxes[0].text;
+      const bool named = told.find("X_SPCTL.dat") != std::string::npos &&
+                         told.find(s.dir().string()) != std::string::npos;
+      return named && !fs::exists(s.dir() / "vorn.lock") ? 'y' : 't';
+    });
+    EXPECT_EQ(outcome, 'y');
+  }
 }
 
 TEST(FolderLock, ALockLeftByACopyThatDiedIsTakenOver)
