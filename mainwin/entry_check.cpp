@@ -144,8 +144,9 @@ std::optional<EntryRefusal> CheckConditionLimits(const ConditionBoxes& boxes, co
     if (ofOutputData) what += t.VoltageOfOutputData;
     return EntryRefusal{&boxes.tubeVoltage, Framed(edition, boxes.tubeVoltageName, what)};
   }
-  if (!(condition.FSD < condition.FFD)) {
-    const std::string what = std::string(t.FsdBelowFfdBefore) + NumberText(condition.FFD) + std::string(t.FsdBelowFfdAfter);
+  // The skin may lie at the film (a body of no thickness): only beyond it is no geometry.
+  if (!(condition.FSD <= condition.FFD)) {
+    const std::string what = std::string(t.FsdUpToFfdBefore) + NumberText(condition.FFD) + std::string(t.FsdUpToFfdAfter);
     return EntryRefusal{&boxes.fsd, Framed(edition, boxes.fsdName, what)};
   }
   return std::nullopt;

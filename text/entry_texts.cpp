@@ -19,8 +19,8 @@ constexpr EntryTexts kJapanese{
     .VoltageUpToBefore = "0 より大きく ",
     .VoltageUpToAfter = " 以下の数値を入力して下さい",
     .VoltageOfOutputData = "（使用中の出力データの最高管電圧）",
-    .FsdBelowFfdBefore = "0 より大きく FFD の ",
-    .FsdBelowFfdAfter = "\u00A0cm より小さい数値を入力して下さい",
+    .FsdUpToFfdBefore = "0 より大きく FFD の ",
+    .FsdUpToFfdAfter = "\u00A0cm 以下の数値を入力して下さい",
 
     .VoltageBelowOutputData = "　管電圧が出力データの範囲より低いため、１ｍの照射線量を計算できません　",
     .FileNameMissing = "　ファイル名を入力して下さい　",
@@ -44,8 +44,8 @@ constexpr EntryTexts kEnglish{
     .VoltageUpToBefore = "enter a number above 0 and up to ",
     .VoltageUpToAfter = "",
     .VoltageOfOutputData = " (the highest voltage of the output data in use)",
-    .FsdBelowFfdBefore = "enter a number above 0 and below the FFD, ",
-    .FsdBelowFfdAfter = "\u00A0cm",
+    .FsdUpToFfdBefore = "enter a number above 0 and up to the FFD, ",
+    .FsdUpToFfdAfter = "\u00A0cm",
 
     .VoltageBelowOutputData =
         "  The tube voltage lies below the output data: the exposure at 1 m cannot be calculated  ",

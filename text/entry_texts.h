@@ -31,11 +31,11 @@ struct EntryTexts {
   std::string_view VoltageUpToBefore;
   std::string_view VoltageUpToAfter;
   std::string_view VoltageOfOutputData;
-  // The FSD not below the FFD: the skin lies between the focus and the
-  // film. Before + the FFD in cm + After (which starts with a no-break
+  // The FSD beyond the FFD: the skin lies between the focus and the film,
+  // at most at the film. Before + the FFD in cm + After (which starts with a no-break
   // space: a line never breaks between the number and its unit).
-  std::string_view FsdBelowFfdBefore;
-  std::string_view FsdBelowFfdAfter;
+  std::string_view FsdUpToFfdBefore;
+  std::string_view FsdUpToFfdAfter;
 
   // ---- whole messages ----
   // The output table extrapolated below its first voltage gives no exposure.

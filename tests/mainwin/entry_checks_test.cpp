@@ -161,7 +161,7 @@ TEST_P(BadBoxTest, TheFirstBadBoxIsNamedFocusedAndNothingIsComputed)
   }
 }
 
-TEST_P(BadBoxTest, AVoltageAboveWhatCanBeComputedAndAnFsdNotBelowTheFfdAreToldTheirRange)
+TEST_P(BadBoxTest, AVoltageAboveWhatCanBeComputedAndAnFsdBeyondTheFfdAreToldTheirRange)
 {
   const Edition edition = GetParam();
   const bool ja = edition == Edition::Japanese;
@@ -170,8 +170,8 @@ TEST_P(BadBoxTest, AVoltageAboveWhatCanBeComputedAndAnFsdNotBelowTheFfdAreToldTh
   const std::string upTo145 =
       ja ? "　管電圧 (kV)：0 より大きく 145 以下の数値を入力して下さい（使用中の出力データの最高管電圧）　"
          : "  Tube voltage (kV): enter a number above 0 and up to 145 (the highest voltage of the output data in use)  ";
-  const std::string fsd = ja ? "　FSD (cm)：0 より大きく FFD の 80\u00A0cm より小さい数値を入力して下さい　"
-                             : "  FSD (cm): enter a number above 0 and below the FFD, 80\u00A0cm  ";
+  const std::string fsd = ja ? "　FSD (cm)：0 より大きく FFD の 80\u00A0cm 以下の数値を入力して下さい　"
+                             : "  FSD (cm): enter a number above 0 and up to the FFD, 80\u00A0cm  ";
   struct Case {
     const char* kv;
     const char* ffd;
@@ -186,9 +186,9 @@ TEST_P(BadBoxTest, AVoltageAboveWhatCanBeComputedAndAnFsdNotBelowTheFfdAreToldTh
       {"200", "100", "80", "20", &upTo150},      {"150.5", "100", "80", "20", &upTo150, true},
       {"146", "100", "80", "20", &upTo145, false, true},
       {"146", "100", "80", "20", nullptr, true, true},  // the measured exposure needs no output data
-      // Not the thickness: the FSD is what cannot be.
-      {"80", "80", "80", "0", &fsd},             {"80", "80", "90", "20", &fsd},
-      {"80", "80", "79.5", "0.5", nullptr},
+      // Not the thickness: the FSD is what cannot be. The skin at the film computes.
+      {"80", "80", "80", "0", nullptr},          {"80", "80", "90", "20", &fsd},
+      {"80", "80", "80.5", "0", &fsd},           {"80", "80", "79.5", "0.5", nullptr},
   };
   for (const Case& c : cases) {
     auto s = StartRegistered(edition);
