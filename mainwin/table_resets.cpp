@@ -65,10 +65,8 @@ void MainWindow::ResetAfterReading()
   phantom.BsfMethod = kFlatSurface;
   phantom.PhantomModel = 0;
   addToTableButton.SetEnabled(false);
-  // The surface and the filter just changed under the boxes: no fit may
-  // start before the next calculation.
-  fitButton.SetEnabled(false);
-  if (program_.fitDialog.Exists()) program_.fitDialog->Hide();
+  // The fit stays as it was: it computes from the condition on show, the
+  // flat surface and no filter now, as the main window says.
   effectiveDoseButton.SetEnabled(false);
   addEffectiveDoseButton.SetEnabled(false);
   // The show command stays as it is (enabled): closing the result window

@@ -233,9 +233,9 @@ TEST_P(ReadDialogTest, ReadingReplacesTheTableRedrawsItAndResetsTheMainWindow)
   EXPECT_FALSE(f.effectiveDoseButton.Enabled());
   EXPECT_FALSE(f.addEffectiveDoseButton.Enabled());
   EXPECT_TRUE(f.showTableButton.Enabled());
-  // The surface and the filter changed under the boxes: no fit before the next calculation.
-  EXPECT_FALSE(f.fitButton.Enabled());
-  EXPECT_FALSE(s.program->fitDialog->Visible());
+  // The fit is left as it was: it computes from the condition on show.
+  EXPECT_TRUE(f.fitButton.Enabled());
+  EXPECT_TRUE(s.program->fitDialog->Visible());
 }
 
 TEST_P(ReadDialogTest, AFullTableReadStaysReachableAfterItsWindowIsClosed)
