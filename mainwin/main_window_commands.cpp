@@ -78,6 +78,16 @@ bool MainWindow::RefuseCondition()
     App().MsgBox(std::string(texts_.ThicknessTooLarge), ui::vbExclamation);
     return true;
   }
+  // A curved surface is computed for the shape confirmed with OK: while the
+  // shape dialog is open, it shows another one (or none was confirmed yet).
+  const PhantomGeometry& phantom = program_.Module().Phantom;
+  const bool shapeOpen = program_.shapeDialog.Exists() && program_.shapeDialog->Visible();
+  if (phantom.BsfMethod == kCurvedSurface && (shapeOpen || BackscatterProgramName(phantom.PhantomModel).empty())) {
+    App().Beep();
+    App().MsgBox(std::string(texts_.ShapeNotConfirmed), ui::vbExclamation);
+    if (shapeOpen) program_.shapeDialog->Show();
+    return true;
+  }
   return false;
 }
 

@@ -120,6 +120,7 @@ constexpr MainWinTexts kJapanese{
     .CircularFieldFlat = "　円形照射野の場合、平面入射となります　",
     .CircularRefusesCurved = "　円形照射野の場合、平面入射になります　",
     .ThicknessTooLarge = "  被写体厚が (FFD-FSD) より大きくなっています  ",
+    .ShapeNotConfirmed = "　入射表面の形状を「入射表面の形状」の画面の OK ボタンで確定してから、計算して下さい　",
     .CalculationFailed = "　???  正しく計算できませんでした  ???   ",
 };
 
@@ -240,6 +241,7 @@ constexpr MainWinTexts kEnglish{
     .CircularFieldFlat = " Flat surface only ",
     .CircularRefusesCurved = "  In the case of a circular field, the flat plane surface is adopted  ",
     .ThicknessTooLarge = "  Obbject thickness is larger than (FFD-FSD)  ",
+    .ShapeNotConfirmed = "  Confirm the shape with OK in the \"Surface type\" window first, then calculate  ",
     .CalculationFailed = " ???  Could not calculate correctly  ??? ",
 };
 

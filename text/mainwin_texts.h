@@ -142,6 +142,8 @@ struct MainWinTexts {
   std::string_view CircularFieldFlat;     // choosing the circular field
   std::string_view CircularRefusesCurved;  // the curved surface with a circular field
   std::string_view ThicknessTooLarge;
+  // The curved surface chosen, its shape not yet confirmed in the shape dialog.
+  std::string_view ShapeNotConfirmed;
   std::string_view CalculationFailed;
 };
 

@@ -62,6 +62,31 @@ const char* NotFinishedText(Edition edition)
                "Cancel to give up this calculation ";
 }
 
+// The shape dialog open without OK shows a shape not yet confirmed: the
+// calculation waits for it, saying so, and starts nothing.
+TEST(CurvedSurfaceFromTheMainWindow, AShapeNotYetConfirmedIsAskedForFirst)
+{
+  for (const Edition edition : {Edition::English, Edition::Japanese}) {
+    auto s = StartRegistered(edition);
+    s->form().curvedSurfaceOption.UserClick();
+    s->services.ExpectMsgBox(edition == Edition::Japanese
+                                 ? "　入射表面の形状を「入射表面の形状」の画面の OK ボタンで確定してから、計算して下さい　"
+                                 : "  Confirm the shape with OK in the \"Surface type\" window first, then calculate  ");
+    s->form().calculateButton.UserClick();
+    EXPECT_EQ(s->services.PendingMsgBoxes(), 0u);
+    EXPECT_TRUE(s->services.shellCalls.empty());
+    EXPECT_TRUE(s->program->shapeDialog->Visible());
+    EXPECT_FALSE(s->form().addToTableButton.Enabled());
+
+    ProgramWrites(*s, "1.35\r\n1.42\r\n1.40\r\n");
+    s->program->shapeDialog->okButton.UserClick();
+    s->services.ExpectMsgBox(WaitText(edition));
+    s->form().calculateButton.UserClick();
+    EXPECT_EQ(s->services.shellCalls, std::vector<std::string>{"Tubrin.exe"});
+    EXPECT_EQ(s->m().Result.BsfSoft, 1.42);
+  }
+}
+
 TEST(CurvedSurfaceFromTheMainWindow, EachShapeStartsItsProgramAndShowsTheFactorsItWrote)
 {
   struct ShapeCase {
