@@ -11,8 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "mainwin/folder_lock_refusal.h"
 #include "mainwin_test_support.h"
 #include "platform/files/folder_lock.h"
+#include "tests/support/second_account.h"
 #include "text/mainwin_texts.h"
 
 namespace vorn::testing {
@@ -495,16 +497,59 @@ TEST(FolderLock, ASecondCopyInTheSameFolderEndsUntilTheFirstHasShutDown)
   EXPECT_TRUE(services.msgBoxes.empty());
 }
 
+// Nobody on this machine holds the file, so whoever it names has ended (on
+// a folder of this machine's: another computer's copy would hold it too).
 TEST(FolderLock, ALockLeftByACopyThatDiedIsTakenOver)
 {
-  Session s(Edition::English, [](const fs::path& folder) {
-    KeepUserName(folder, Edition::English, "Tester");
-    WriteText(folder / "vorn.lock", "999999999\n");  // its owner is gone: nobody holds the file
-  });
-  s.program->Start();
-  EXPECT_TRUE(s.services.msgBoxes.empty());
-  EXPECT_TRUE(s.form().Visible());
-  EXPECT_EQ(FileLines(s.dir() / "vorn.lock"), std::vector<std::string>{std::to_string(getpid()) + " " + HostName()});
+  for (const char* left : {"999999999\n", "4242 another-workstation\n"}) {
+    Session s(Edition::English, [&](const fs::path& folder) {
+      KeepUserName(folder, Edition::English, "Tester");
+      WriteText(folder / "vorn.lock", left);
+    });
+    s.program->Start();
+    EXPECT_TRUE(s.services.msgBoxes.empty()) << left;
+    EXPECT_TRUE(s.form().Visible());
+    EXPECT_EQ(FileLines(s.dir() / "vorn.lock"), std::vector<std::string>{std::to_string(getpid()) + " " + HostName()});
+  }
+}
+
+// A lock file that cannot be checked (another computer's, on a network file
+// system) is told with its owner and its full path; so is one left by a copy
+// that ended which only its owner may delete, naming whom to ask.
+TEST(FolderLock, ALockThatCannotBeCheckedOrRemovedIsToldWithItsFileAndOwner)
+{
+  const fs::path folder = fs::temp_directory_path() / ("vorn-lock-message-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "vorn.lock";
+  WriteText(file, "4242 another-workstation\n");
+  const auto peer = SecondAccount();
+  if (peer) {
+    ASSERT_EQ(chown(file.c_str(), peer->uid, peer->gid), 0);
+  }
+  FolderLock lock(file, FolderLock::Method::Flock, FolderLock::Reach::Network);
+  ASSERT_EQ(lock.Take(), FolderLock::Outcome::Unconfirmed);
+  using Outcome = FolderLock::Outcome;
+  const std::string owner = peer ? " (its owner: " + peer->name + ")" : "";
+  const std::string english = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::English, folder);
+  for (const std::string& part :
+       {std::string("may be running in this working folder (the lock file names process 4242 on host "
+                    "another-workstation)"),
+        std::string("Delete this file and start again:\n") + file.string() + owner + "\nThis copy ends."}) {
+    EXPECT_NE(english.find(part), std::string::npos) << english;
+  }
+  const std::string japanese = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::Japanese, folder);
+  for (const std::string& part :
+       {std::string("動いているかもしれません"), std::string("プロセス 4242、ホスト another-workstation"),
+        "削除してから起動し直して下さい。\n" + file.string()}) {
+    EXPECT_NE(japanese.find(part), std::string::npos) << japanese;
+  }
+  if (peer) {
+    const std::string kept = mainwin::FolderLockRefusal(lock, Outcome::KeptByOwner, Edition::English, folder);
+    EXPECT_NE(kept.find("only its owner, " + peer->name + ", or the administrator may delete it"), std::string::npos)
+        << kept;
+    EXPECT_NE(kept.find(file.string()), std::string::npos) << kept;
+  }
+  fs::remove_all(folder);
 }
 
 // Where the folder cannot be locked, the copy says why, naming the lock file
@@ -518,11 +563,6 @@ TEST(FolderLock, ALockThatCannotBeTakenIsToldAndTheCopyEnds)
     std::vector<std::string> told;
   };
   const std::vector<Case> cases{
-      {Edition::English, [](const fs::path& f) { WriteText(f / "vorn.lock", "4242 another-workstation\n"); },
-       {"may be running in this working folder (the lock file names process 4242 on host another-workstation)",
-        "Delete this file and start again"}},
-      {Edition::Japanese, [](const fs::path& f) { WriteText(f / "vorn.lock", "4242 another-workstation\n"); },
-       {"動いているかもしれません", "プロセス 4242、ホスト another-workstation", "削除してから起動し直して下さい"}},
       {Edition::English, [](const fs::path& f) { fs::create_symlink(f / "Primary.dat", f / "vorn.lock"); },
        {"cannot be locked: this is not an ordinary file", "Vorn-V18 ends."}},
       {Edition::Japanese, [](const fs::path& f) { fs::create_directory(f / "vorn.lock"); },
