@@ -295,13 +295,15 @@ std::optional<FolderLock::Outcome> FolderLock::ReplaceStale(const struct stat& s
     const int error = errno;
     if (error == ENOENT) return std::nullopt;
     if (error != EPERM && error != EACCES) return Unavailable(error);
-    // Another user's file in a folder that keeps files to their owners.
-    // Locked as it is, it holds just as well.
+    // Another user's file in a folder that keeps files to their owners, or
+    // a folder this user may not write. Locked as it is, it holds just as well.
     if (locked >= 0) {
       fd_ = std::exchange(locked, -1);
       return Outcome::Taken;
     }
-    return Outcome::KeptByOwner;
+    struct stat folder {};
+    const bool sticky = ::stat(FolderOf(file_).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0;
+    return sticky ? Outcome::KeptByOwner : Unavailable(error);
   }
   fd_ = Create(method_ == Method::Flock);
   if (fd_ >= 0) {
