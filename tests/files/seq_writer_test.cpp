@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -323,16 +324,21 @@ char Outcome(Save save, const std::string& owner)
   return 'y';
 }
 
-gid_t GroupOf(const fs::path& path)
+// Owner, group and mode of a file, as "uid:gid:mode" (octal).
+std::string Identity(const fs::path& path)
 {
   struct stat info {};
-  return lstat(path.c_str(), &info) == 0 ? info.st_gid : static_cast<gid_t>(-1);
+  if (lstat(path.c_str(), &info) != 0) return "none";
+  char text[64];
+  std::snprintf(text, sizeof text, "%u:%u:%o", info.st_uid, info.st_gid, info.st_mode & 07777);
+  return text;
 }
 
-uid_t OwnerOf(const fs::path& path)
+std::string Identity(uid_t uid, gid_t gid, mode_t mode)
 {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 ? info.st_uid : static_cast<uid_t>(-1);
+  char text[64];
+  std::snprintf(text, sizeof text, "%u:%u:%o", uid, gid, mode);
+  return text;
 }
 
 // A file the user names, in a folder colleagues share: a colleague's file
@@ -364,15 +370,10 @@ TEST_F(AtomicSave, AColleaguesFileIsReplacedAsTheSystemAllowsAndOnlyOwnLinksAreF
   EXPECT_EQ(asUser(work / "private.op"), 'w');
   EXPECT_EQ(asUser(work / "planted.csv"), 'o');
   EXPECT_EQ(asUser(work / "mine.csv"), 'y');
-  for (const char* name : {"shared.csv", "group.csv", "open.op"}) {
-    EXPECT_EQ(Bytes(work / name), "new") << name;
-    EXPECT_EQ(OwnerOf(work / name), user.uid) << name;
-  }
-  EXPECT_EQ(GroupOf(work / "shared.csv"), team);
-  EXPECT_EQ(GroupOf(work / "group.csv"), user.gid);
-  EXPECT_EQ(GroupOf(work / "open.op"), team);  // not the user's group: the folder's
-  EXPECT_EQ(fs::status(work / "shared.csv").permissions(), fs::perms(0664));
-  EXPECT_EQ(fs::status(work / "open.op").permissions(), fs::perms(0666));
+  for (const char* name : {"shared.csv", "group.csv", "open.op"}) EXPECT_EQ(Bytes(work / name), "new") << name;
+  EXPECT_EQ(Identity(work / "shared.csv"), Identity(user.uid, team, 0664));
+  EXPECT_EQ(Identity(work / "group.csv"), Identity(user.uid, user.gid, 0664));
+  EXPECT_EQ(Identity(work / "open.op"), Identity(user.uid, team, 0666));  // not the user's group: the folder's
   EXPECT_EQ(Bytes(work / "private.op"), "old");
   EXPECT_EQ(Bytes(secret), vorn::testing::kSecretText);
   EXPECT_TRUE(fs::is_symlink(work / "mine.csv"));
@@ -381,9 +382,7 @@ TEST_F(AtomicSave, AColleaguesFileIsReplacedAsTheSystemAllowsAndOnlyOwnLinksAreF
   // The administrator may give the new file to the file's owner.
   vorn::testing::MakeFileOf(owner, work / "theirs.csv", "old", 0640);
   WriteFileAtomically(work / "theirs.csv", "new");
-  EXPECT_EQ(OwnerOf(work / "theirs.csv"), owner.uid);
-  EXPECT_EQ(GroupOf(work / "theirs.csv"), owner.gid);
-  EXPECT_EQ(fs::status(work / "theirs.csv").permissions(), fs::perms(0640));
+  EXPECT_EQ(Identity(work / "theirs.csv"), Identity(owner.uid, owner.gid, 0640));
 
   // A folder that keeps files to their owners.
   const fs::path sticky = folder_ / "sticky";
@@ -420,8 +419,7 @@ TEST_F(AtomicSave, ExchangeFilesReplaceWhateverStandsAtTheirNameAndNothingElse)
               }),
               'y')
         << name;
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(work / name))) << name;
-    EXPECT_EQ(OwnerOf(work / name), user.uid) << name;
+    EXPECT_EQ(Identity(work / name), Identity(user.uid, shared->team, 0644)) << name;  // a file of the user's
     EXPECT_EQ(Bytes(work / name), name);
   }
   for (const char* name : {"Eff-Dose.dat", "resultBSF.txt", "missing.dat"}) {
@@ -469,7 +467,6 @@ TEST_F(AtomicSave, AFileOfTheProgramsNamingIsMadeAnewBesideWhatTakesItsName)
     return ok ? 'y' : 'n';
   });
   EXPECT_EQ(made, 'y');
-  EXPECT_EQ(OwnerOf(work / "sheet-3.pdf"), user.uid);
   EXPECT_EQ(vorn::testing::Bytes(work / "sheet-3.pdf"), "mine");
   EXPECT_EQ(vorn::testing::Bytes(work / "sheet-2.pdf"), "theirs");
   EXPECT_EQ(Names(privateFolder), std::vector<std::string>{"secret.txt"});

@@ -531,23 +531,20 @@ TEST(FolderLock, ALockThatCannotBeCheckedOrRemovedIsToldWithItsFileAndOwner)
   using Outcome = FolderLock::Outcome;
   const std::string owner = peer ? " (its owner: " + peer->name + ")" : "";
   const std::string english = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::English, folder);
-  for (const std::string& part :
-       {std::string("may be running in this working folder (the lock file names process 4242 on host "
-                    "another-workstation)"),
-        std::string("Delete this file and start again:\n") + file.string() + owner + "\nThis copy ends."}) {
-    EXPECT_NE(english.find(part), std::string::npos) << english;
-  }
+  EXPECT_NE(english.find("(the lock file names process 4242 on host another-workstation).\n"), std::string::npos)
+      << english;
+  EXPECT_NE(english.find("Delete this file and start again:\n" + file.string() + owner + "\nThis copy ends."),
+            std::string::npos)
+      << english;
   const std::string japanese = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::Japanese, folder);
-  for (const std::string& part :
-       {std::string("動いているかもしれません"), std::string("プロセス 4242、ホスト another-workstation"),
-        "削除してから起動し直して下さい。\n" + file.string()}) {
-    EXPECT_NE(japanese.find(part), std::string::npos) << japanese;
-  }
+  EXPECT_NE(japanese.find("プロセス 4242、ホスト another-workstation）。\n"), std::string::npos) << japanese;
+  EXPECT_NE(japanese.find("削除してから起動し直して下さい。\n" + file.string()), std::string::npos) << japanese;
   if (peer) {
     const std::string kept = mainwin::FolderLockRefusal(lock, Outcome::KeptByOwner, Edition::English, folder);
-    EXPECT_NE(kept.find("only its owner, " + peer->name + ", or the administrator may delete it"), std::string::npos)
+    EXPECT_NE(kept.find("only its owner, " + peer->name + ", or the administrator may delete it. Ask them to "
+                        "delete this file:\n" + file.string()),
+              std::string::npos)
         << kept;
-    EXPECT_NE(kept.find(file.string()), std::string::npos) << kept;
   }
   fs::remove_all(folder);
 }

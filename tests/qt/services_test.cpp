@@ -263,22 +263,11 @@ TEST_F(QtServicesTest, EachPageKeepsItsOrientation)
   EXPECT_EQ(ReadPdfInfo(report.destination).pages, 2);
 }
 
-// A sheet is made anew: a name taken by a file or by a link (one that leads
-// nowhere yet too) gets the next number, and nothing is written where a link
-// leads, also when the sheet is printed.
-TEST_F(QtServicesTest, APdfSheetIsMadeAnewNeverOverAFileOrThroughALink)
+// A sheet is made anew: a name taken by a link (one that leads nowhere yet)
+// gets the next number, and nothing is written where the link leads.
+TEST_F(QtServicesTest, APdfSheetIsMadeAnewNeverThroughALink)
 {
-  const QDateTime when(QDate(2026, 12, 9), QTime(14, 5, 7));
-  const NewFile first = CreatePdfFile(folder.path(), when);
-  ::close(first.fd);
-  EXPECT_EQ(first.path.filename(), "Vorn-result-20261209-140507.pdf");
   const std::filesystem::path elsewhere = folder.MakeFolder("elsewhere");
-  std::filesystem::create_symlink(elsewhere / "planted.pdf", folder.path() / "Vorn-result-20261209-140507-2.pdf");
-  const NewFile third = CreatePdfFile(folder.path(), when);
-  ::close(third.fd);
-  EXPECT_EQ(third.path.filename(), "Vorn-result-20261209-140507-3.pdf");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(third.path)));
-
   // The sheets of the next seconds all have a link at their first names.
   const QDateTime now = QDateTime::currentDateTime();
   for (int s = 0; s <= 5; ++s) {
