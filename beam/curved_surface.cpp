@@ -183,9 +183,7 @@ void BeamCalculation::CalcCurvedSurfaceBsf()
   }
   EndEarlierBackscatterProgram();
   const std::filesystem::path result = working_folder_ / kBackscatterResultFileName;
-  std::error_code ec;
-  std::filesystem::remove(result, ec);
-  if (ec) throw FileError(result.string() + ": an earlier result cannot be removed (" + ec.message() + ")");
+  RemoveScratchFile(result);
   // The run token ties the result to this calculation: a program still
   // running for an earlier one sees the new token and stops, and a result it
   // wrote all the same is never taken for this one.
@@ -194,7 +192,7 @@ void BeamCalculation::CalcCurvedSurfaceBsf()
   for (const std::string& line : PhantomConditionLines(Phantom, beam)) condition += line + "\r\n";
   condition += run + "\r\n";
   // A backscatter program still starting may read it at any moment.
-  WriteFileAtomically(working_folder_ / kPhantomConditionFileName, condition);
+  ReplaceScratchFile(working_folder_ / kPhantomConditionFileName, condition);
   windows_.DoEvents();
   const long long process = windows_.StartProgram(program);
   backscatter_process_ = process;

@@ -14,7 +14,7 @@ void WriteSpectrumExport(const std::filesystem::path& path, const EnergyBinArray
     text += Format(BinEnergy_keV(i), "0000.0") + ", " + Format(spectrum[i], "0.00000") + "\r\n";
   }
   // A backscatter program may read it while the next calculation writes it.
-  WriteFileAtomically(path, text);
+  ReplaceScratchFile(path, text);
 }
 
 }  // namespace vorn

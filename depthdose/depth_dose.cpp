@@ -241,7 +241,7 @@ void DepthDoseCalculation::WritePddScratchFile(int slab_count) const
     text += PddScratchLine(edition_, SlabCentre_cm(j), PddTable[1][j], PddTable[2][j], PddTable[3][j]);
     text += "\r\n";
   }
-  WriteFileAtomically(FilePath(kPddScratchFileName), text);
+  ReplaceScratchFile(FilePath(kPddScratchFileName), text);
 }
 
 }  // namespace vorn::pdd

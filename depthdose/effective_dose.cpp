@@ -157,7 +157,7 @@ EffectiveDoseResult DepthDoseCalculation::ConfirmEffectiveDose(const OrganRowInp
   content += "\r\n";
   try {
     // In one step: a failed write leaves the file of an earlier OK as it was.
-    WriteFileAtomically(FilePath(kEffDoseFileName), content);
+    ReplaceScratchFile(FilePath(kEffDoseFileName), content);
   } catch (const Error& e) {
     result.not_handed_back = std::string(texts.EffDoseNotWritten) + "\n" + ErrorText(e, edition_, folder_);
     return result;

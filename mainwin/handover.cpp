@@ -4,7 +4,6 @@
 // result table.
 #include "mainwin/handover.h"
 
-#include <system_error>
 
 #include "mainwin/main_window.h"
 #include "mainwin/main_program.h"
@@ -95,17 +94,8 @@ void MainWindow::EffectiveDoseButton_Click()
     // An answer left from an earlier hand-over would be taken for this row
     // if the user adds before the depth-dose program has answered.
     const std::filesystem::path answer = program_.WorkingFolder() / kEffDoseFileName;
-    std::error_code error;
-    std::filesystem::remove(answer, error);
-    if (error) {
-      const FileFault fault = error == std::errc::directory_not_empty || error == std::errc::is_a_directory
-                                  ? FileFault::IsFolder
-                                  : (error == std::errc::permission_denied || error == std::errc::read_only_file_system
-                                         ? FileFault::Denied
-                                         : FileFault::WriteFailed);
-      throw FileError(std::string(kEffDoseFileName) + ": " + error.message(), fault, answer);
-    }
-    WriteFileAtomically(program_.WorkingFolder() / kHandoverFileName, PddHandoverText(record));
+    RemoveScratchFile(answer);
+    ReplaceScratchFile(program_.WorkingFolder() / kHandoverFileName, PddHandoverText(record));
   } catch (const Error& e) {
     App().MsgBox(std::string(t.HandoverNotWritten) + "\n" + ErrorText(e, program_.edition, program_.WorkingFolder()),
                  ui::vbExclamation);
@@ -166,12 +156,10 @@ void MainWindow::AddEffectiveDoseButton_Click()
   App().DoEvents();
   // Removed before the table changes, so that a file that stays is never
   // also counted in the table.
-  std::error_code removal;
-  std::filesystem::remove(file, removal);
-  if (removal) {
-    refuse(std::string(t.EffectiveDoseUnreadable) + "\n" +
-           ErrorText(FileError(std::string(kEffDoseFileName) + ": " + removal.message(), FileFault::Denied, file),
-                     program_.edition, program_.WorkingFolder()));
+  try {
+    RemoveScratchFile(file);
+  } catch (const Error& e) {
+    refuse(std::string(t.EffectiveDoseUnreadable) + "\n" + ErrorText(e, program_.edition, program_.WorkingFolder()));
     return;
   }
 

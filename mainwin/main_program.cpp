@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "mainwin/folder_lock_refusal.h"
 #include "mainwin/working_files.h"
 #include "platform/errors.h"
 #include "platform/files/seqfile.h"
@@ -20,32 +21,6 @@ namespace {
 // A save takes well under a second; a temporary file an hour old belongs to
 // a save that was killed, never to one under way.
 constexpr std::chrono::seconds kStaleTemporaryAge{3600};
-
-// Why this copy cannot lock its working folder, in the edition's words.
-std::string FolderLockRefusal(const FolderLock& lock, FolderLock::Outcome outcome, Edition edition,
-                              const std::filesystem::path& folder)
-{
-  const MainWinTexts& t = MainWinTextsFor(edition);
-  const std::string file = lock.File().string();
-  switch (outcome) {
-    case FolderLock::Outcome::HeldByAnother: return std::string(t.AlreadyRunningHere);
-    case FolderLock::Outcome::Unconfirmed: {
-      std::string text(t.LockUnconfirmed);
-      if (lock.OwnerPid() > 0) {
-        text += std::string(t.LockOwnerProcess) + std::to_string(lock.OwnerPid());
-        if (!lock.OwnerHost().empty()) text += std::string(t.LockOwnerOnHost) + ShortStart(lock.OwnerHost(), 64);
-      } else {
-        text += t.LockOwnerUnknown;
-      }
-      return text + std::string(t.LockRemoveIfNoneRuns) + file + std::string(t.LockCopyEnds);
-    }
-    case FolderLock::Outcome::NotAFile: return std::string(t.LockNotAFile) + file + std::string(t.LockNotAFileEnd);
-    case FolderLock::Outcome::Unavailable:
-    case FolderLock::Outcome::Taken: break;
-  }
-  const FileError reason("cannot lock " + file, FileFaultOf(lock.Error(), FileFault::WriteFailed), lock.File());
-  return std::string(t.LockUnavailable) + ErrorText(reason, edition, folder);
-}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace vorn {
 enum class FileFault {
   None,         // not about one file: the message says it all
   NotFound,     // the file or its folder does not exist
-  Denied,       // no permission, or a read-only folder or medium
+  Denied,       // no permission
   IsFolder,     // a folder stands where the file belongs
   DiskFull,     // no room left on the medium
   TooLarge,     // larger than any file of its kind
@@ -35,6 +35,8 @@ enum class FileFault {
   NotRegular,   // a pipe, device or socket stands where the file belongs
   WriteProtected,  // the file may not be written (no write permission on it)
   OtherOwner,   // the file, or a link to it, belongs to another user
+  ReadOnlyMedium,  // the file system is mounted read-only
+  KeptByOwner,  // another user's file in a folder that lets only its owner replace or remove it (detail: the owner)
 };
 
 class Error : public std::runtime_error {

@@ -30,6 +30,9 @@ constexpr ErrorTexts kJapanese{
     .NotRegular = "通常のファイルではありません（パイプまたはデバイスです）",
     .WriteProtected = "書き込み禁止のファイルです。ファイルはそのままです",
     .OtherOwner = "ほかのユーザーのファイルです。ファイルはそのままです",
+    .ReadOnlyMedium = "読み取り専用のファイルシステムです",
+    .KeptByOwnerBefore = "ユーザー「",
+    .KeptByOwnerAfter = "」のファイルで、このフォルダではその持ち主しか置き換えも削除もできません。ファイルはそのままです",
     .OutOfMemory = "メモリが足りません",
     .LineBefore = "（",
     .LineAfter = " 行目）",
@@ -59,6 +62,9 @@ constexpr ErrorTexts kEnglish{
     .NotRegular = "this is not an ordinary file (a pipe or a device)",
     .WriteProtected = "the file is write-protected; it is left as it was",
     .OtherOwner = "the file belongs to another user; it is left as it was",
+    .ReadOnlyMedium = "read-only file system",
+    .KeptByOwnerBefore = "the file belongs to ",
+    .KeptByOwnerAfter = ", and in this folder only its owner may replace or remove it; it is left as it was",
     .OutOfMemory = "Not enough memory",
     .LineBefore = ", line ",
     .LineAfter = "",
@@ -91,6 +97,8 @@ std::string Reason(const Error& e, const ErrorTexts& t)
     case FileFault::NotRegular: return std::string(t.NotRegular);
     case FileFault::WriteProtected: return std::string(t.WriteProtected);
     case FileFault::OtherOwner: return std::string(t.OtherOwner);
+    case FileFault::ReadOnlyMedium: return std::string(t.ReadOnlyMedium);
+    case FileFault::KeptByOwner: return around(t.KeptByOwnerBefore, t.KeptByOwnerAfter);
     case FileFault::None: break;
   }
   return e.what();

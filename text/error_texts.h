@@ -34,6 +34,8 @@ struct ErrorTexts {
   std::string_view NotRegular;      // a pipe or device at the file's name
   std::string_view WriteProtected;
   std::string_view OtherOwner;
+  std::string_view ReadOnlyMedium;
+  std::string_view KeptByOwnerBefore, KeptByOwnerAfter;  // around the owner's account name
   std::string_view OutOfMemory;
   // "<file><LineBefore>N<LineAfter><Separator><reason>"
   std::string_view LineBefore, LineAfter;

@@ -30,6 +30,12 @@ constexpr MainWinTexts kJapanese{
     .LockNotAFileEnd = "\nこれを削除するか名前を変えてから起動し直して下さい。Vorn-V18 を終了します。",
     .LockUnavailable = "作業フォルダをロックできないため、Vorn-V18 を終了します"
                        "（一つのフォルダで二つ動かすと受け渡しファイルが混ざるため）。\n\n",
+    .LockFileOwner = "（持ち主：",
+    .LockFileOwnerEnd = "）",
+    .LockKeptByOwner = "作業フォルダをロックできません。終了したコピーが残したロックファイルですが、"
+                       "このフォルダではその持ち主（",
+    .LockKeptByOwnerFile = "）か管理者しか削除できません。次のファイルの削除を依頼して下さい：\n",
+    .LockKeptByOwnerEnd = "\nVorn-V18 を終了します。",
 
     .TubeFrame = " Ｘ線管・フィルタ ",
     .SiteFrame = " 照射部位 ",
@@ -150,6 +156,12 @@ constexpr MainWinTexts kEnglish{
     .LockNotAFileEnd = "\nRemove or rename it and start again. Vorn-V18 ends.",
     .LockUnavailable = "The working folder cannot be locked, so Vorn-V18 ends: "
                        "two copies in one folder would mix their exchange files.\n\n",
+    .LockFileOwner = " (its owner: ",
+    .LockFileOwnerEnd = ")",
+    .LockKeptByOwner = "The working folder cannot be locked: its lock file was left by a copy that ended, "
+                       "but in this folder only its owner, ",
+    .LockKeptByOwnerFile = ", or the administrator may delete it. Ask them to delete this file:\n",
+    .LockKeptByOwnerEnd = "\nVorn-V18 ends.",
 
     .TubeFrame = " X-ray tube and filters ",
     .SiteFrame = " Examination object ",

@@ -57,6 +57,12 @@ struct MainWinTexts {
   // No ordinary file at the lock's name: LockNotAFile, the full path, LockNotAFileEnd.
   std::string_view LockNotAFile, LockNotAFileEnd;
   std::string_view LockUnavailable;        // no lock can be taken: followed by the reason
+  // After the file's path where the file is another account's: LockFileOwner,
+  // the account, LockFileOwnerEnd.
+  std::string_view LockFileOwner, LockFileOwnerEnd;
+  // A stale lock file that only its owner may delete here: LockKeptByOwner,
+  // the owner's account, LockKeptByOwnerFile, the full path, LockKeptByOwnerEnd.
+  std::string_view LockKeptByOwner, LockKeptByOwnerFile, LockKeptByOwnerEnd;
 
   // ---- frames ----
   std::string_view TubeFrame;

@@ -4,6 +4,7 @@
 #include "platform/format/format.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,8 +39,8 @@ FileFault FaultOf(int error, FileFault otherwise)
     case ENOENT:
     case ENOTDIR: return FileFault::NotFound;
     case EACCES:
-    case EPERM:
-    case EROFS: return FileFault::Denied;
+    case EPERM: return FileFault::Denied;
+    case EROFS: return FileFault::ReadOnlyMedium;
     case EISDIR: return FileFault::IsFolder;
     case ENOSPC:
     case EDQUOT: return FileFault::DiskFull;
@@ -358,12 +359,35 @@ bool WriteAll(int fd, std::string_view content)
   return true;
 }
 
+fs::path FolderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
+
+// A failed rename over, or removal of, file. In a folder with the sticky bit
+// the system lets only a file's owner (and the folder's) replace or remove
+// it: that is said with the owner's name, as nobody else can help it.
+[[noreturn]] void ThrowNotReplaced(const std::string& verb, const fs::path& file, const fs::path& target, int error)
+{
+  struct stat info {}, holder {};
+  if ((error == EPERM || error == EACCES) && ::lstat(file.c_str(), &info) == 0 &&
+      ::stat(FolderOf(file).c_str(), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
+      info.st_uid != ::geteuid() && holder.st_uid != ::geteuid()) {
+    const std::string owner = AccountName(info.st_uid);
+    throw FileError(verb + " " + target.string() + ": the file belongs to " + owner +
+                        ", and only its owner may replace or remove it in this folder",
+                    FileFault::KeptByOwner, target, 0, owner);
+  }
+  ThrowSystemError(verb, target, error, FileFault::WriteFailed);
+}
+
+[[noreturn]] void ThrowIsFolder(const std::string& verb, const fs::path& target)
+{
+  throw FileError(verb + " " + target.string() + ": it is a folder", FileFault::IsFolder, target);
+}
+
 // The file a save of `target` replaces: target itself, or, where target is a
-// symbolic link, the file the link leads to (so that the link stays a link).
-// A link is followed only when it belongs to the saver or to the owner of the
-// folder it lies in, as the system does in shared folders: a link another
-// user put into a shared working folder would otherwise lead a save into any
-// file of the saver's. Links to links are followed up to 40 deep.
+// symbolic link of the saver's own, the file the link leads to (so that the
+// link stays a link). A link of anybody else, the owner of a shared folder
+// included, is refused: it would lead the save into any file of the saver's.
+// Links to links are followed up to 40 deep, each the saver's own.
 fs::path FileToReplace(const fs::path& target)
 {
   fs::path path = target;
@@ -371,49 +395,23 @@ fs::path FileToReplace(const fs::path& target)
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     if (depth == 40) ThrowSystemError("cannot write", target, ELOOP, FileFault::WriteFailed);
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    struct stat holder {};
-    const bool ownLink = link.st_uid == ::geteuid() ||
-                         (::stat(folder.c_str(), &holder) == 0 && holder.st_uid == link.st_uid);
-    if (!ownLink) {
+    if (link.st_uid != ::geteuid()) {
       throw FileError("cannot write " + target.string() + ": a link of another user leads there",
                       FileFault::OtherOwner, target);
     }
     std::error_code ec;
     const fs::path next = fs::read_symlink(path, ec);
     if (ec) ThrowSystemError("cannot write", target, ec.value(), FileFault::WriteFailed);
-    path = next.is_absolute() ? next : folder / next;
+    path = next.is_absolute() ? next : FolderOf(path) / next;
   }
 }
 
-}  // namespace
-
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view content)
+// Writes content to a new temporary file beside file, puts it on the medium
+// and renames it over file. old, when given, is the file replaced: the new
+// one takes over its mode, and its owner and group as far as the saver may
+// give them. Messages name target.
+void WriteAndRename(const fs::path& file, const fs::path& target, std::string_view content, const struct stat* old)
 {
-  const fs::path file = FileToReplace(target);
-  // What the save replaces, when there is something: it must be a file the
-  // saver may write, and the new file takes over its mode, owner and group.
-  struct stat old {};
-  const bool replacing = ::lstat(file.c_str(), &old) == 0;
-  if (replacing) {
-    if (S_ISDIR(old.st_mode)) {
-      throw FileError("cannot write " + target.string() + ": it is a folder", FileFault::IsFolder, target);
-    }
-    if (!S_ISREG(old.st_mode)) ThrowNotRegular(target, "cannot write");
-    // The folder's permission alone would let the rename replace a file that
-    // its owner protected; the file's own permission decides. A file nobody
-    // may write is protected even from the administrator.
-    const bool anyWriteBit = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    const bool writable = anyWriteBit && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
-    if (anyWriteBit && !writable && errno != EACCES && errno != EPERM) {
-      ThrowSystemError("cannot write", target, errno, FileFault::WriteFailed);  // a read-only medium, ...
-    }
-    if (!writable) {
-      throw FileError("cannot write " + target.string() + ": the file is write-protected", FileFault::WriteProtected,
-                      target);
-    }
-  }
-
   std::random_device entropy;
   fs::path part;
   int fd = -1;
@@ -435,20 +433,22 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     removePart();
     ThrowSystemError("cannot write", target, error, FileFault::WriteFailed);
   };
-  if (replacing) {
+  if (old != nullptr) {
     // The owner first: a change of owner may clear the mode's special bits.
-    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(out.get(), old.st_uid, old.st_gid) != 0 &&
-        old.st_uid != ::geteuid()) {
-      // Only the administrator may give a file to another user. Replaced by
-      // this user's file, another user's file would no longer be theirs to
-      // protect or share, so it is left as it was. (A group this user does
-      // not belong to cannot be kept either; the mode below still holds.)
-      removePart();
-      throw FileError("cannot write " + target.string() + ": the file belongs to another user", FileFault::OtherOwner,
-                      target);
+    // Only the administrator may give a file to another user; the group
+    // goes along where the saver belongs to it. Otherwise the new file is
+    // the saver's, as the folder gives it.
+    struct stat made {};
+    if (::fstat(out.get(), &made) != 0) fail(errno);
+    if (made.st_uid != old->st_uid || made.st_gid != old->st_gid) {
+      if (::fchown(out.get(), old->st_uid, old->st_gid) != 0 && made.st_gid != old->st_gid) {
+        if (::fchown(out.get(), static_cast<uid_t>(-1), old->st_gid) != 0) {
+          // Not a group of the saver's: the mode below still holds.
+        }
+      }
     }
     // The permission bits and the sticky bit; never set-user or set-group.
-    if (::fchmod(out.get(), old.st_mode & 01777) != 0) fail(errno);
+    if (::fchmod(out.get(), old->st_mode & 01777) != 0) fail(errno);
   }
   // On the medium before the rename: after a crash the name points to the
   // whole new content or to the old file, never to a file still empty.
@@ -456,12 +456,92 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   if (!out.Close()) fail(errno);
   // On one file system a rename replaces the file in one step: a reader
   // sees the old file or the new one, never half of either.
-  if (::rename(part.c_str(), file.c_str()) != 0) fail(errno);
+  if (::rename(part.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    removePart();
+    if (error == EISDIR || error == ENOTEMPTY) ThrowIsFolder("cannot write", target);
+    ThrowNotReplaced("cannot write", file, target, error);
+  }
   // The rename itself on the medium too; a folder that cannot be synced
   // (some network file systems) still holds the new file.
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor dir(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view content)
+{
+  const fs::path file = FileToReplace(target);
+  // What the save replaces, when there is something: it must be a file the
+  // saver may write.
+  struct stat old {};
+  const bool replacing = ::lstat(file.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) ThrowIsFolder("cannot write", target);
+    if (!S_ISREG(old.st_mode)) ThrowNotRegular(target, "cannot write");
+    // The folder's permission alone would let the rename replace a file that
+    // its owner protected; the file's own permission decides. A file nobody
+    // may write is protected even from the administrator.
+    const bool anyWriteBit = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    const bool writable = anyWriteBit && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    if (anyWriteBit && !writable && errno != EACCES && errno != EPERM) {
+      ThrowSystemError("cannot write", target, errno, FileFault::WriteFailed);  // a read-only medium, ...
+    }
+    if (!writable) {
+      throw FileError("cannot write " + target.string() + ": the file is write-protected", FileFault::WriteProtected,
+                      target);
+    }
+  }
+  WriteAndRename(file, target, content, replacing ? &old : nullptr);
+}
+
+void ReplaceScratchFile(const std::filesystem::path& target, std::string_view content)
+{
+  // A folder cannot be replaced by a rename; said before anything is written.
+  struct stat there {};
+  if (::lstat(target.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) ThrowIsFolder("cannot write", target);
+  WriteAndRename(target, target, content, nullptr);
+}
+
+void RemoveScratchFile(const std::filesystem::path& target)
+{
+  if (::unlink(target.c_str()) == 0 || errno == ENOENT) return;
+  int error = errno;
+  if (error == EISDIR) {
+    // An empty folder goes as a file would; one with content stays.
+    if (::rmdir(target.c_str()) == 0 || errno == ENOENT) return;
+    error = errno;
+    if (error == ENOTEMPTY || error == EEXIST) ThrowIsFolder("cannot remove", target);
+  }
+  ThrowNotReplaced("cannot remove", target, target, error);
+}
+
+NewFile CreateNewFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension)
+{
+  fs::path path;
+  for (int n = 1; n <= 9999; ++n) {
+    std::string name(stem);
+    if (n > 1) name += "-" + std::to_string(n);
+    name += extension;
+    path = folder / name;
+    // O_EXCL refuses any name that is taken, a link that leads nowhere too.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0) return NewFile{path, fd};
+    if (errno != EEXIST) ThrowSystemError("cannot create", path, errno, FileFault::WriteFailed);
+  }
+  ThrowSystemError("cannot create", path, EEXIST, FileFault::WriteFailed);
+}
+
+std::string AccountName(unsigned long uid)
+{
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    return found->pw_name;
+  }
+  return std::to_string(uid);
 }
 
 bool IsPlainName(std::string_view name)

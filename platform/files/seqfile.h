@@ -97,22 +97,60 @@ private:
 // Throws FileError naming the file.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
-// Replaces target with content in one step: writes a temporary file of a name
-// no other writer uses (".<name>.<pid>-<unique>.part") in the target's folder,
-// puts it on the medium (fsync), then renames it over target. Readers, and
-// the program after a crash, find the old file or the new one, never a mix:
-// two writers at once leave one of them whole.
-// What stays as it was: a symbolic link at target stays a link and the file
-// it leads to is replaced (a link of another user is refused); the replaced
-// file's mode, owner and group go to the new file.
+// Saves a file the user named (a result table, output data, the site list, a
+// name file): replaces target with content in one step, keeping what the
+// user made of the file, as a careful editor's save does. Writes a temporary
+// file of a name no other writer uses (".<name>.<pid>-<unique>.part") in the
+// target's folder, puts it on the medium (fsync), then renames it over the
+// file. Readers, and the program after a crash, find the old file or the new
+// one, never a mix: two writers at once leave one of them whole.
+// What stays as it was: a symbolic link of the saver's own at target stays a
+// link and the file it leads to is replaced (a link of anybody else is
+// refused: in a shared folder it could lead into any file of the saver's);
+// the replaced file's mode, and its group where the saver belongs to that
+// group, go to the new file (its owner too where the saver may give it one:
+// only the administrator may). Another user's file that the saver may write
+// (a colleague's, shared through its group) is replaced so, and becomes the
+// saver's.
 // Refused with FileError naming target, the file unchanged: a folder, pipe or
 // device at target; a write-protected file (no write permission for the
-// saver, or none for anybody); another user's file, where the saver cannot
-// give the new file to its owner (only the administrator can). On any failure
-// target is left as it was and the temporary file is removed. Only a kill
-// before the rename can leave the temporary file behind; no reader lists or
-// reads such a name, and RemoveStaleTemporaryFiles clears them.
+// saver, or none for anybody); another user's file in a folder that keeps
+// files to their owners (the sticky bit; FileFault::KeptByOwner). On any
+// failure target is left as it was and the temporary file is removed. Only a
+// kill before the rename can leave the temporary file behind; no reader
+// lists or reads such a name, and RemoveStaleTemporaryFiles clears them.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content);
+
+// Saves an exchange file (joken.txt, resultBSF.txt, X_SPCTL.dat,
+// Vorn2PDD.dat, PDD_tempDATA.txt, Eff-Dose.dat): the scratch data of the run
+// that writes it. Always a new file of the saver's, made and renamed over
+// the name as WriteFileAtomically does, so that whatever stands at the name
+// (a link, whoever made it; another account's or a crashed copy's left-over;
+// a write-protected file) is replaced, never followed or kept. Nothing
+// outside target's folder is ever written.
+// Refused with FileError naming target: a folder at the name; another user's
+// file in a folder that keeps files to their owners (FileFault::KeptByOwner,
+// the owner in detail()); a folder the saver may not write.
+void ReplaceScratchFile(const std::filesystem::path& target, std::string_view content);
+
+// Removes an exchange file left by an earlier run, so that it cannot be taken
+// for the answer of the next: nothing when there is none; a link is removed,
+// never what it leads to. Throws FileError as ReplaceScratchFile does.
+void RemoveScratchFile(const std::filesystem::path& target);
+
+// A file made anew for the user under a name of the program's choosing:
+// "<stem><extension>" in folder, or when that name is taken (by a file, a
+// folder, a link of any kind) "<stem>-2<extension>", "-3", ... Never made
+// through a link and never over an existing file. fd is open for writing and
+// belongs to the caller. Throws FileError when no file can be made there.
+struct NewFile {
+  std::filesystem::path path;
+  int fd = -1;
+};
+NewFile CreateNewFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension);
+
+// The name of a user account, or its number when it has no name here.
+std::string AccountName(unsigned long uid);
 
 // Whether a name is a name and not a path: not empty, not "." or "..", and
 // without a folder separator ("/", or the backslash of the other system) or a NUL.

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QFile>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +21,7 @@
 #include <QSpacerItem>
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -227,32 +230,39 @@ std::string QtServices::DateText()
                            std::chrono::day{static_cast<unsigned>(today.day())});
 }
 
-std::filesystem::path PdfFileName(const std::filesystem::path& folder, const QDateTime& when)
+NewFile CreatePdfFile(const std::filesystem::path& folder, const QDateTime& when)
 {
-  const std::string stem = "Vorn-result-" + when.toString("yyyyMMdd-HHmmss").toStdString();
-  std::filesystem::path candidate = folder / (stem + ".pdf");
-  for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = folder / (stem + "-" + std::to_string(n) + ".pdf");
-  return candidate;
+  return CreateNewFile(folder, "Vorn-result-" + when.toString("yyyyMMdd-HHmmss").toStdString(), ".pdf");
 }
 
-void RenderDocument(QPrinter& printer, const ui::PrintDocument& document)
+namespace {
+
+// A printer and a PDF writer take pages alike.
+template <class Device>
+void RenderPages(Device& device, const ui::PrintDocument& document)
 {
   if (document.pages.empty()) return;
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(ToQOrientation(document.pages.front().orientation));
+  device.setPageSize(QPageSize(QPageSize::A4));
+  device.setPageOrientation(ToQOrientation(document.pages.front().orientation));
   QPainter painter;
-  if (!painter.begin(&printer)) throw FileError("the printer could not be opened", FileFault::PrintFailed, {});
+  if (!painter.begin(&device)) throw FileError("the printer could not be opened", FileFault::PrintFailed, {});
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     const ui::PrintedPage& page = document.pages[i];
     if (i > 0) {
-      printer.setPageOrientation(ToQOrientation(page.orientation));
-      printer.newPage();
+      device.setPageOrientation(ToQOrientation(page.orientation));
+      device.newPage();
     }
-    const DeviceMap map{printer.resolution() / 1440.0, QPointF(0.0, 0.0), true};
+    const DeviceMap map{device.resolution() / 1440.0, QPointF(0.0, 0.0), true};
     PaintItems(painter, page.items, map);
   }
   if (!painter.end()) throw FileError("the document could not be finished", FileFault::PrintFailed, {});
 }
+
+}  // namespace
+
+void RenderDocument(QPrinter& printer, const ui::PrintDocument& document) { RenderPages(printer, document); }
+
+void RenderDocument(QPdfWriter& pdf, const ui::PrintDocument& document) { RenderPages(pdf, document); }
 
 ui::PrintReport QtServices::Print(const ui::PrintDocument& document)
 {
@@ -264,17 +274,37 @@ ui::PrintReport QtServices::Print(const ui::PrintDocument& document)
       return {true, false, info.printerName().toStdString()};
     }
   }
-  const std::filesystem::path file = PdfFileName(workingFolder_, QDateTime::currentDateTime());
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(file.string()));
-  // 600 dots per inch, as a common office printer: line widths given in
-  // printer dots look the same on paper and in the file.
-  printer.setResolution(600);
-  // A laser printer's unprintable edge, so that the sheet lies where it would on paper.
-  printer.setPageMargins(QMarginsF(4.0, 4.0, 4.0, 4.0), QPageLayout::Millimeter);
-  RenderDocument(printer, document);
-  if (!std::filesystem::exists(file)) {
+  // Made anew under a free name and written through its own descriptor:
+  // whatever stands at a name in a shared folder (a link into another
+  // account's files, a colleague's sheet) is never written.
+  const NewFile sheet = CreatePdfFile(workingFolder_, QDateTime::currentDateTime());
+  const std::filesystem::path& file = sheet.path;
+  QFile out;
+  bool written = false;
+  if (out.open(sheet.fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    try {
+      QPdfWriter pdf(&out);
+      // 600 dots per inch, as a common office printer: line widths given in
+      // printer dots look the same on paper and in the file.
+      pdf.setResolution(600);
+      // A laser printer's unprintable edge, so that the sheet lies where it would on paper.
+      pdf.setPageMargins(QMarginsF(4.0, 4.0, 4.0, 4.0), QPageLayout::Millimeter);
+      RenderDocument(pdf, document);
+    } catch (...) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+      throw;
+    }
+    // A document without pages leaves the file empty: no sheet either.
+    written = out.flush() && out.error() == QFileDevice::NoError && out.size() > 0;
+    out.close();
+  } else {
+    ::close(sheet.fd);
+  }
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
     throw FileError(file.string() + ": the PDF could not be written", FileFault::WriteFailed, file);
   }
   return {true, true, file.string()};

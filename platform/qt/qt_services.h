@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/files/seqfile.h"
 #include "platform/ui/services.h"
 
+class QPdfWriter;
 class QPrinter;
 
 namespace vorn::qt {
@@ -56,14 +58,16 @@ private:
   std::map<long long, unsigned long long> started_;
 };
 
-// The PDF a document goes to when there is no printer:
-// "<folder>/Vorn-result-YYYYMMDD-HHMMSS.pdf" ("-2", "-3" ... added when taken).
-std::filesystem::path PdfFileName(const std::filesystem::path& folder, const QDateTime& when);
+// The PDF a document goes to when there is no printer, made anew and open:
+// "<folder>/Vorn-result-YYYYMMDD-HHMMSS.pdf" ("-2", "-3" ... added when the
+// name is taken, by a link too). Throws vorn::FileError.
+NewFile CreatePdfFile(const std::filesystem::path& folder, const QDateTime& when);
 
-// Paints a document's pages on a printer (a real one or a PDF): A4, each page
-// in its orientation, coordinates from the printable area's top-left corner,
-// line widths in the device's dots. Throws vorn::FileError when the printer
-// cannot be opened.
+// Paints a document's pages on a printer or a PDF: A4, each page in its
+// orientation, coordinates from the printable area's top-left corner, line
+// widths in the device's dots. Throws vorn::FileError when the device cannot
+// be opened.
 void RenderDocument(QPrinter& printer, const ui::PrintDocument& document);
+void RenderDocument(QPdfWriter& pdf, const ui::PrintDocument& document);
 
 }  // namespace vorn::qt

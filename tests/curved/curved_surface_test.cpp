@@ -249,6 +249,25 @@ TEST_F(CurvedSurface, TheFileIsCompleteBeforeTheStartAndTheResultIsReadAfterTheW
   EXPECT_EQ(windows.events, expected);
 }
 
+// The condition file and an earlier result are scratch files: a link at
+// their names (made by anyone) is replaced or removed, never followed.
+TEST_F(CurvedSurface, LinksAtTheExchangeFilesAreReplacedAndNothingIsWrittenWhereTheyLead)
+{
+  fs::create_directory(folder / "elsewhere");
+  WriteBytes(folder / "elsewhere" / "kept.txt", "kept");
+  for (const char* name : {"joken.txt", "resultBSF.txt"}) fs::create_symlink(folder / "elsewhere" / "kept.txt", folder / name);
+  bool linkGone = false;
+  windows.on_start = [&](std::string_view) {
+    linkGone = !fs::exists(fs::symlink_status(folder / "resultBSF.txt"));
+    WriteRunResult("1.35,1.42,1.40\r\n");
+  };
+  m.CalcBsfAndSurfaceDose();
+  EXPECT_TRUE(linkGone);
+  EXPECT_EQ(m.Result.BsfSoft, 1.42);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "joken.txt")));
+  EXPECT_EQ(ReadBytes(folder / "elsewhere" / "kept.txt"), "kept");
+}
+
 TEST_F(CurvedSurface, EachRunHasItsOwnTokenAfterTheOldLines)
 {
   ProgramWrites("1.35,1.42,1.40\r\n");

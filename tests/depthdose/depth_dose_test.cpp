@@ -265,6 +265,24 @@ TEST_F(DepthDose, ScratchFileListsEverySlabInTheEditionsLayout)
   }
 }
 
+// The scratch table and the answer are this run's own: a link at their names
+// (made by anyone) is replaced, never written through.
+TEST_F(DepthDose, ScratchFilesReplaceALinkAtTheirNameAndNothingWhereItLeads)
+{
+  WriteTables([](int, int m, int) { return static_cast<double>(m); });
+  fs::create_directory(File("elsewhere"));
+  Write("elsewhere/kept.txt", "kept");
+  for (const char* name : {"PDD_tempDATA.txt", "Eff-Dose.dat"}) fs::create_symlink(File("elsewhere/kept.txt"), File(name));
+  DepthDoseCalculation module(Edition::English, folder_);
+  ASSERT_TRUE(Run(module, Mono(100)));
+  EXPECT_TRUE(module.ConfirmEffectiveDose({}).handed_back);
+  for (const char* name : {"PDD_tempDATA.txt", "Eff-Dose.dat"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(name)))) << name;
+  }
+  EXPECT_EQ(Read("Eff-Dose.dat"), "Effective dose (mSv)\r\n0.000\r\n");
+  EXPECT_EQ(Read("elsewhere/kept.txt"), "kept");
+}
+
 TEST_F(DepthDose, ErrorsStopTheComputationWithTheEditionsMessage)
 {
   WriteTables([](int, int m, int) { return static_cast<double>(m); });

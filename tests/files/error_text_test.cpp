@@ -1,10 +1,12 @@
 // Failures as the user reads them: the file named as the user knows it, the
 // reason in the edition's words.
 #include "platform/errors.h"
+#include "platform/files/seqfile.h"
 #include "text/error_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -62,6 +64,14 @@ TEST(ErrorText, GivesTheReasonInTheEditionsWords)
       {FileError("cannot write ...: another user's", FileFault::OtherOwner, folder / "vorn_default.op"),
        "vorn_default.op：ほかのユーザーのファイルです。ファイルはそのままです",
        "vorn_default.op: the file belongs to another user; it is left as it was"},
+      {FileError("cannot write ...: Read-only file system", FileFaultOf(EROFS, FileFault::WriteFailed),
+                 folder / "joken.txt"),
+       "joken.txt：読み取り専用のファイルシステムです", "joken.txt: read-only file system"},
+      {FileError("cannot write ...: kept", FileFault::KeptByOwner, folder / "PDD_tempDATA.txt", 0, "ward2"),
+       "PDD_tempDATA.txt：ユーザー「ward2」のファイルで、このフォルダではその持ち主しか置き換えも削除もできません。"
+       "ファイルはそのままです",
+       "PDD_tempDATA.txt: the file belongs to ward2, and in this folder only its owner may replace or remove it; "
+       "it is left as it was"},
       // Not about a file: its own message.
       {CalcError("division by zero: the output at 1 m"), "division by zero: the output at 1 m",
        "division by zero: the output at 1 m"},

@@ -4,17 +4,21 @@
 // the file alone.
 #include "platform/files/folder_lock.h"
 #include "tests/files/temp_folder.h"
-#include "tests/support/second_account.h"
+#include "tests/files/shared_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -146,16 +150,33 @@ TEST_F(FolderLockTest, WithoutFlockTheFileItselfIsTheLock)
   }
 }
 
-// With flock, a file that nobody on this host holds may still be held by a
-// copy on another host whose lock does not reach this one.
-TEST_F(FolderLockTest, AnUnheldLockOfAnotherHostIsNotTakenOver)
+// With flock, a file that nobody on this machine holds was left by a copy
+// that ended, whatever it holds; only on a network file system may a copy on
+// another computer hold it unseen: there a file that does not name this
+// machine is refused and left as it was.
+TEST_F(FolderLockTest, AnUnheldLockIsStaleWhateverItSaysUnlessAnotherComputersLockMayNotReach)
 {
-  const fs::path file = Make("vorn.lock", "4242 another-workstation\n");
-  FolderLock lock(file);
-  EXPECT_EQ(lock.Take(), Outcome::Unconfirmed);
-  EXPECT_EQ(lock.OwnerPid(), 4242);
-  EXPECT_EQ(lock.OwnerHost(), "another-workstation");
-  EXPECT_EQ(Slurp(file), "4242 another-workstation\n");
+  const fs::path file = folder_ / "vorn.lock";
+  const std::string contents[] = {"4242 another-workstation\n", std::string("\x9f\x03 \xff\x00z", 6), ""};
+  for (const std::string& content : contents) {
+    Make("vorn.lock", content);
+    FolderLock shared(file, FolderLock::Method::Flock, FolderLock::Reach::Network);
+    EXPECT_EQ(shared.Take(), Outcome::Unconfirmed);
+    EXPECT_EQ(Slurp(file), content);
+    FolderLock local(file);  // this test folder's own file system
+    EXPECT_EQ(local.Take(), Outcome::Taken);
+    EXPECT_EQ(Slurp(file), OwnerLine(getpid()));
+  }
+  Make("vorn.lock", "4242 another-workstation\n");
+  FolderLock shared(file, FolderLock::Method::Flock, FolderLock::Reach::Network);
+  EXPECT_EQ(shared.Take(), Outcome::Unconfirmed);
+  EXPECT_EQ(shared.OwnerPid(), 4242);
+  EXPECT_EQ(shared.OwnerHost(), "another-workstation");
+  Make("vorn.lock", OwnerLine(999999999));
+  EXPECT_EQ(shared.Take(), Outcome::Taken);  // names this machine: its lock would reach
+  EXPECT_TRUE(IsNetworkFileSystem(0x6969));
+  EXPECT_TRUE(IsNetworkFileSystem(static_cast<long>(0xFF534D42)));
+  EXPECT_FALSE(IsNetworkFileSystem(0xEF53));
 }
 
 // Two accounts sharing a folder: the lock file of either (made under a umask
@@ -204,6 +225,115 @@ TEST_F(FolderLockTest, EveryUserWhoMayWriteTheFolderTakesAndHonoursTheLock)
             }),
             'y');
   EXPECT_EQ(Slurp(file), left);
+}
+
+// In a folder colleagues share, a stale lock file of another account's never
+// stops a copy: one the user may not even read (mode 000) is judged by the
+// system's list of held locks, and replaced unless a live copy holds it. In
+// a folder that keeps files to their owners, one the user can neither lock
+// nor remove is refused naming its owner; one the user can lock is held as
+// it is.
+TEST_F(FolderLockTest, AStaleLockOfAnotherAccountNeverStopsACopy)
+{
+  const auto shared = vorn::testing::MakeSharedFolder(folder_);
+  if (!shared) GTEST_SKIP() << vorn::testing::kNoSecondAccount;
+  const vorn::testing::Account &owner = shared->owner, &user = shared->user;
+  const auto take = [&](const fs::path& file) {
+    return vorn::testing::RunAs(user, [&] {
+      FolderLock lock(file);
+      switch (lock.Take()) {
+        case Outcome::Taken: return 't';
+        case Outcome::HeldByAnother: return 'h';
+        case Outcome::KeptByOwner: return lock.OwnerAccount() == owner.name ? 'k' : 'K';
+        default: return 'n';
+      }
+    });
+  };
+  const fs::path file = shared->work / "vorn.lock";
+  vorn::testing::MakeFileOf(owner, file, "4242 another-workstation\n", 0);
+  EXPECT_EQ(take(file), 't');
+  EXPECT_FALSE(fs::exists(file));  // the user's copy has ended and removed its own
+
+  char taken = 0;
+  const pid_t copy = OtherCopy(file, &owner, taken);
+  ASSERT_EQ(taken, 'y');
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  EXPECT_EQ(take(file), 'h');
+  Kill(copy);
+  EXPECT_EQ(take(file), 't');
+
+  const fs::path sticky = folder_ / "sticky";
+  ASSERT_TRUE(vorn::testing::MakeFolder(sticky, 0, 0, 01777));
+  vorn::testing::MakeFileOf(owner, sticky / "vorn.lock", "4242 another-workstation\n", 0);
+  EXPECT_EQ(take(sticky / "vorn.lock"), 'k');
+  ASSERT_EQ(chmod((sticky / "vorn.lock").c_str(), 0644), 0);
+  EXPECT_EQ(take(sticky / "vorn.lock"), 't');
+  EXPECT_EQ(Slurp(sticky / "vorn.lock"), "4242 another-workstation\n");
+}
+
+// Without flock, copies that meet a lock file left by a dead copy at one
+// instant: exactly one of them runs, every time (the others are told that a
+// copy may be running). In a shared folder the copies are the two accounts'
+// and the administrator's.
+TEST_F(FolderLockTest, CopiesMeetingAStaleLockAtOneInstantWithoutFlockLetExactlyOneRun)
+{
+  const auto shared = vorn::testing::MakeSharedFolder(folder_);
+  const fs::path file = (shared ? shared->work : folder_) / "vorn.lock";
+  const std::vector<const vorn::testing::Account*> accounts =
+      shared ? std::vector<const vorn::testing::Account*>{&shared->owner, &shared->user, nullptr}
+             : std::vector<const vorn::testing::Account*>{nullptr, nullptr, nullptr};
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Make("stale", OwnerLine(999999999));
+    fs::rename(folder_ / "stale", file);
+    if (shared) {
+      ASSERT_EQ(chown(file.c_str(), shared->owner.uid, shared->team), 0);
+    }
+    const auto meet = std::chrono::system_clock::now() + std::chrono::milliseconds(300);
+    const std::string at = std::to_string(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(meet.time_since_epoch()).count());
+    struct Copy {
+      pid_t pid;
+      int answer;
+      int keep;
+    };
+    std::vector<Copy> copies;
+    for (const vorn::testing::Account* account : accounts) {
+      int answer[2], keep[2];
+      // Closed on exec: each copy holds its own pipes only, so that each ends when its own is closed.
+      ASSERT_EQ(pipe2(answer, O_CLOEXEC), 0);
+      ASSERT_EQ(pipe2(keep, O_CLOEXEC), 0);
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        dup2(answer[1], STDOUT_FILENO);
+        dup2(keep[0], STDIN_FILENO);
+        for (int fd : {answer[0], answer[1], keep[0], keep[1]}) close(fd);
+        if (account != nullptr && !vorn::testing::Become(*account)) _exit(3);
+        setenv("VORN_TEST_MEET_AT", at.c_str(), 1);
+        execl(VORN_LOCK_CONTENDER, VORN_LOCK_CONTENDER, file.c_str(), static_cast<char*>(nullptr));
+        _exit(4);
+      }
+      close(answer[1]);
+      close(keep[0]);
+      copies.push_back({pid, answer[0], keep[1]});
+    }
+    std::string outcomes;
+    for (const Copy& copy : copies) {
+      char outcome = 'X';
+      if (read(copy.answer, &outcome, 1) != 1) outcome = 'X';
+      outcomes += outcome;
+    }
+    for (const Copy& copy : copies) {
+      close(copy.keep);  // the copies end, the one that runs removing its lock
+      waitpid(copy.pid, nullptr, 0);
+      close(copy.answer);
+    }
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 't'), 1) << "try " << attempt << ": " << outcomes;
+    EXPECT_EQ(outcomes.find_first_not_of("tu"), std::string::npos) << outcomes;
+    EXPECT_FALSE(fs::exists(file)) << "try " << attempt;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+  }
 }
 
 }  // namespace

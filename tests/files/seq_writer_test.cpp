@@ -3,7 +3,7 @@
 #include "platform/files/seqfile.h"
 #include "platform/format/format.h"
 #include "tests/files/temp_folder.h"
-#include "tests/support/second_account.h"
+#include "tests/files/shared_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -305,43 +306,171 @@ TEST_F(AtomicSave, AWriteProtectedFileOrNoFileIsRefused)
   EXPECT_EQ(Names(folder_), (std::vector<std::string>{"Vorn2PDD.dat", "vorn_default.op"}));
 }
 
-// In a folder two accounts share: another user's file keeps its owner where
-// the system allows it (the administrator's save), and is otherwise left as
-// it was with a message; a link another user put there is not followed.
-TEST_F(AtomicSave, AnotherUsersFileKeepsItsOwnerOrIsLeftAsItWas)
+// What a save as the user ended in: 'y' saved, else the fault ('k' kept by
+// its owner, naming the owner; 'w' write-protected; 'o' another user's link).
+template <class Save>
+char Outcome(Save save, const std::string& owner)
 {
-  const auto peer = vorn::testing::SecondAccount();
-  if (!peer) GTEST_SKIP() << vorn::testing::kNoSecondAccount;
-  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
-
-  const fs::path theirs = Make("theirs.csv", "old");
-  ASSERT_EQ(chown(theirs.c_str(), peer->uid, peer->gid), 0);
-  fs::permissions(theirs, fs::perms(0664));
-  WriteFileAtomically(theirs, "new");
-  struct stat info {};
-  ASSERT_EQ(stat(theirs.c_str(), &info), 0);
-  EXPECT_EQ(info.st_uid, peer->uid);
-  EXPECT_EQ(info.st_gid, peer->gid);
-  EXPECT_EQ(info.st_mode & 07777, 0664u);
-
-  const fs::path mine = Make("mine.csv", "old");
-  fs::permissions(mine, fs::perms(0666));
-  const auto attempt = [&](const fs::path& path) {
-    try {
-      WriteFileAtomically(path, "new");
-    } catch (const FileError& e) {
-      return e.fault() == FileFault::OtherOwner ? 'o' : 'f';
+  try {
+    save();
+  } catch (const FileError& e) {
+    switch (e.fault()) {
+      case FileFault::KeptByOwner: return e.detail() == owner ? 'k' : 'K';
+      case FileFault::WriteProtected: return 'w';
+      case FileFault::OtherOwner: return 'o';
+      default: return 'f';
     }
-    return 'w';
+  }
+  return 'y';
+}
+
+// Owner, group and mode of a file, as "uid:gid:mode" (octal).
+std::string Identity(const fs::path& path)
+{
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return "none";
+  char text[64];
+  std::snprintf(text, sizeof text, "%u:%u:%o", info.st_uid, info.st_gid, info.st_mode & 07777);
+  return text;
+}
+
+std::string Identity(uid_t uid, gid_t gid, mode_t mode)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, "%u:%u:%o", uid, gid, mode);
+  return text;
+}
+
+// A file the user names, in a folder colleagues share: a colleague's file
+// the user may write is replaced, with its mode and, where the user belongs
+// to it, its group; a link is followed only when it is the user's own; the
+// system's refusals (a write-protected file, a folder that keeps files to
+// their owners) leave the file as it was. The administrator's save keeps the
+// owner too.
+TEST_F(AtomicSave, AColleaguesFileIsReplacedAsTheSystemAllowsAndOnlyOwnLinksAreFollowed)
+{
+  const auto shared = vorn::testing::MakeSharedFolder(folder_);
+  if (!shared) GTEST_SKIP() << vorn::testing::kNoSecondAccount;
+  using vorn::testing::Bytes;
+  const vorn::testing::Account &owner = shared->owner, &user = shared->user;
+  const gid_t team = shared->team;
+  const fs::path &work = shared->work, &privateFolder = shared->privateFolder, &secret = shared->secret;
+  const auto asUser = [&](const fs::path& path) {
+    return vorn::testing::RunAs(user, [&] { return Outcome([&] { WriteFileAtomically(path, "new"); }, owner.name); });
   };
-  EXPECT_EQ(vorn::testing::RunAs(*peer, [&] { return attempt(mine); }), 'o');
-  EXPECT_EQ(vorn::testing::RunAs(*peer, [&] {
-              return symlink(mine.c_str(), (folder_ / "planted.csv").c_str()) == 0 ? 'y' : 'n';
-            }),
-            'y');
-  EXPECT_EQ(attempt(folder_ / "planted.csv"), 'o');
-  EXPECT_EQ(Slurp(mine), "old");
-  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"mine.csv", "planted.csv", "theirs.csv"}));
+  vorn::testing::MakeFileOf(owner, work / "shared.csv", "old", 0664, team);
+  vorn::testing::MakeFileOf(owner, work / "group.csv", "old", 0664, user.gid);   // a group of the user's
+  vorn::testing::MakeFileOf(owner, work / "open.op", "old", 0666);                // the owner's own group
+  vorn::testing::MakeFileOf(owner, work / "private.op", "old", 0644);
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, secret, work / "planted.csv"));
+  ASSERT_TRUE(vorn::testing::LinkOf(user, privateFolder / "mine.csv", work / "mine.csv"));
+  EXPECT_EQ(asUser(work / "shared.csv"), 'y');
+  EXPECT_EQ(asUser(work / "group.csv"), 'y');
+  EXPECT_EQ(asUser(work / "open.op"), 'y');
+  EXPECT_EQ(asUser(work / "private.op"), 'w');
+  EXPECT_EQ(asUser(work / "planted.csv"), 'o');
+  EXPECT_EQ(asUser(work / "mine.csv"), 'y');
+  for (const char* name : {"shared.csv", "group.csv", "open.op"}) EXPECT_EQ(Bytes(work / name), "new") << name;
+  EXPECT_EQ(Identity(work / "shared.csv"), Identity(user.uid, team, 0664));
+  EXPECT_EQ(Identity(work / "group.csv"), Identity(user.uid, user.gid, 0664));
+  EXPECT_EQ(Identity(work / "open.op"), Identity(user.uid, team, 0666));  // not the user's group: the folder's
+  EXPECT_EQ(Bytes(work / "private.op"), "old");
+  EXPECT_EQ(Bytes(secret), vorn::testing::kSecretText);
+  EXPECT_TRUE(fs::is_symlink(work / "mine.csv"));
+  EXPECT_EQ(Bytes(privateFolder / "mine.csv"), "new");
+
+  // The administrator may give the new file to the file's owner.
+  vorn::testing::MakeFileOf(owner, work / "theirs.csv", "old", 0640);
+  WriteFileAtomically(work / "theirs.csv", "new");
+  EXPECT_EQ(Identity(work / "theirs.csv"), Identity(owner.uid, owner.gid, 0640));
+
+  // A folder that keeps files to their owners.
+  const fs::path sticky = folder_ / "sticky";
+  ASSERT_TRUE(vorn::testing::MakeFolder(sticky, 0, 0, 01777));
+  vorn::testing::MakeFileOf(owner, sticky / "shared.csv", "old", 0666);
+  EXPECT_EQ(asUser(sticky / "shared.csv"), 'k');
+  EXPECT_EQ(Bytes(sticky / "shared.csv"), "old");
+  EXPECT_EQ(Names(sticky), std::vector<std::string>{"shared.csv"});
+}
+
+// An exchange file is the scratch data of the run that writes it: whatever
+// stands at its name in a shared folder (the folder owner's links into the
+// user's files, one leading nowhere yet, left-overs of another account's,
+// write-protected or not) is replaced by the user's new file or removed, and
+// nothing outside the folder is written or made. Only a folder that keeps
+// files to their owners refuses, naming the owner.
+TEST_F(AtomicSave, ExchangeFilesReplaceWhateverStandsAtTheirNameAndNothingElse)
+{
+  const auto shared = vorn::testing::MakeSharedFolder(folder_);
+  if (!shared) GTEST_SKIP() << vorn::testing::kNoSecondAccount;
+  using vorn::testing::Bytes;
+  const vorn::testing::Account &owner = shared->owner, &user = shared->user;
+  const fs::path &work = shared->work, &privateFolder = shared->privateFolder, &secret = shared->secret;
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, secret, work / "joken.txt"));
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, privateFolder / "made.txt", work / "X_SPCTL.dat"));
+  vorn::testing::MakeFileOf(owner, work / "Vorn2PDD.dat", "left", 0644);
+  vorn::testing::MakeFileOf(owner, work / "PDD_tempDATA.txt", "left", 0444);
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, secret, work / "Eff-Dose.dat"));
+  vorn::testing::MakeFileOf(owner, work / "resultBSF.txt", "left", 0644);
+  const char* written[] = {"joken.txt", "X_SPCTL.dat", "Vorn2PDD.dat", "PDD_tempDATA.txt"};
+  for (const char* name : written) {
+    EXPECT_EQ(vorn::testing::RunAs(user, [&] {
+                return Outcome([&] { ReplaceScratchFile(work / name, name); }, owner.name);
+              }),
+              'y')
+        << name;
+    EXPECT_EQ(Identity(work / name), Identity(user.uid, shared->team, 0644)) << name;  // a file of the user's
+    EXPECT_EQ(Bytes(work / name), name);
+  }
+  for (const char* name : {"Eff-Dose.dat", "resultBSF.txt", "missing.dat"}) {
+    EXPECT_EQ(vorn::testing::RunAs(user, [&] { return Outcome([&] { RemoveScratchFile(work / name); }, owner.name); }),
+              'y')
+        << name;
+  }
+  EXPECT_EQ(Names(work), (std::vector<std::string>{"PDD_tempDATA.txt", "Vorn2PDD.dat", "X_SPCTL.dat", "joken.txt"}));
+  EXPECT_EQ(Names(privateFolder), std::vector<std::string>{"secret.txt"});
+  EXPECT_EQ(Bytes(secret), vorn::testing::kSecretText);
+
+  // A folder that keeps files to their owners: the owner's file and link
+  // stay, and the refusal names whose they are.
+  const fs::path sticky = folder_ / "sticky";
+  ASSERT_TRUE(vorn::testing::MakeFolder(sticky, 0, 0, 01777));
+  vorn::testing::MakeFileOf(owner, sticky / "resultBSF.txt", "left", 0666);
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, secret, sticky / "joken.txt"));
+  const auto inSticky = [&](auto step) {
+    return vorn::testing::RunAs(user, [&] { return Outcome(step, owner.name); });
+  };
+  EXPECT_EQ(inSticky([&] { ReplaceScratchFile(sticky / "resultBSF.txt", "new"); }), 'k');
+  EXPECT_EQ(inSticky([&] { RemoveScratchFile(sticky / "resultBSF.txt"); }), 'k');
+  EXPECT_EQ(inSticky([&] { ReplaceScratchFile(sticky / "joken.txt", "new"); }), 'k');
+  EXPECT_EQ(inSticky([&] { ReplaceScratchFile(sticky / "X_SPCTL.dat", "new"); }), 'y');
+  EXPECT_EQ(Bytes(sticky / "resultBSF.txt"), "left");
+  EXPECT_EQ(Bytes(secret), vorn::testing::kSecretText);
+  EXPECT_EQ(Names(sticky), (std::vector<std::string>{"X_SPCTL.dat", "joken.txt", "resultBSF.txt"}));
+}
+
+// A file the program names for the user is made anew: a name taken by a
+// colleague's file or link (one leading nowhere yet too) gets the next
+// number, and nothing is made where a link leads.
+TEST_F(AtomicSave, AFileOfTheProgramsNamingIsMadeAnewBesideWhatTakesItsName)
+{
+  const auto shared = vorn::testing::MakeSharedFolder(folder_);
+  if (!shared) GTEST_SKIP() << vorn::testing::kNoSecondAccount;
+  const vorn::testing::Account &owner = shared->owner, &user = shared->user;
+  const fs::path &work = shared->work, &privateFolder = shared->privateFolder;
+  ASSERT_TRUE(vorn::testing::LinkOf(owner, privateFolder / "planted.pdf", work / "sheet.pdf"));
+  vorn::testing::MakeFileOf(owner, work / "sheet-2.pdf", "theirs", 0666);
+  const char made = vorn::testing::RunAs(user, [&] {
+    const NewFile file = CreateNewFile(work, "sheet", ".pdf");
+    const bool ok = file.path == work / "sheet-3.pdf" && write(file.fd, "mine", 4) == 4;
+    close(file.fd);
+    return ok ? 'y' : 'n';
+  });
+  EXPECT_EQ(made, 'y');
+  EXPECT_EQ(vorn::testing::Bytes(work / "sheet-3.pdf"), "mine");
+  EXPECT_EQ(vorn::testing::Bytes(work / "sheet-2.pdf"), "theirs");
+  EXPECT_EQ(Names(privateFolder), std::vector<std::string>{"secret.txt"});
+  EXPECT_THROW(CreateNewFile(folder_ / "missing", "sheet", ".pdf"), FileError);
 }
 
 // Only this program's own temporary files go, by their exact name and age: a

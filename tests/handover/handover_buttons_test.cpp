@@ -108,6 +108,26 @@ TEST_F(Handover, FileThatCannotBeWrittenIsToldAndNothingStarts)
   EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
 }
 
+// The spectrum, the hand-over and an old answer are scratch files: a link at
+// their names (made by anyone) is replaced or removed, never followed.
+TEST_F(Handover, LinksAtTheExchangeFilesAreReplacedAndNothingIsWrittenWhereTheyLead)
+{
+  Ready(Edition::English);
+  fs::create_directory(File("elsewhere"));
+  vorn::testing::WriteText(File("elsewhere") / "kept.txt", "kept");
+  for (const char* name : {"X_SPCTL.dat", kHandoverFileName, kEffDoseFileName}) {
+    fs::remove(File(name));
+    fs::create_symlink(File("elsewhere") / "kept.txt", File(name));
+  }
+  form().calculateButton.UserClick();
+  form().effectiveDoseButton.UserClick();
+  EXPECT_EQ(services().shellCalls.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File("X_SPCTL.dat"))));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File(kHandoverFileName))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(File(kEffDoseFileName))));
+  EXPECT_EQ(vorn::testing::FileLines(File("elsewhere") / "kept.txt"), std::vector<std::string>{"kept"});
+}
+
 TEST_F(Handover, AnAnswerLeftFromAnEarlierHandOverIsNeverTakenForTheNewRow)
 {
   // Row 1 was handed over and answered but not added; row 2 is handed over

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "mainwin/folder_lock_refusal.h"
 #include "mainwin_test_support.h"
 #include "platform/files/folder_lock.h"
 #include "tests/support/second_account.h"
@@ -525,16 +526,56 @@ TEST(FolderLock, AFolderTheUserCannotWriteIsUsedUnlocked)
   }
 }
 
+// Nobody on this machine holds the file, so whoever it names has ended (on
+// a folder of this machine's: another computer's copy would hold it too).
 TEST(FolderLock, ALockLeftByACopyThatDiedIsTakenOver)
 {
-  Session s(Edition::English, [](const fs::path& folder) {
-    KeepUserName(folder, Edition::English, "Tester");
-    WriteText(folder / "vorn.lock", "999999999\n");  // its owner is gone: nobody holds the file
-  });
-  s.program->Start();
-  EXPECT_TRUE(s.services.msgBoxes.empty());
-  EXPECT_TRUE(s.form().Visible());
-  EXPECT_EQ(FileLines(s.dir() / "vorn.lock"), std::vector<std::string>{std::to_string(getpid()) + " " + HostName()});
+  for (const char* left : {"999999999\n", "4242 another-workstation\n"}) {
+    Session s(Edition::English, [&](const fs::path& folder) {
+      KeepUserName(folder, Edition::English, "Tester");
+      WriteText(folder / "vorn.lock", left);
+    });
+    s.program->Start();
+    EXPECT_TRUE(s.services.msgBoxes.empty()) << left;
+    EXPECT_TRUE(s.form().Visible());
+    EXPECT_EQ(FileLines(s.dir() / "vorn.lock"), std::vector<std::string>{std::to_string(getpid()) + " " + HostName()});
+  }
+}
+
+// A lock file that cannot be checked (another computer's, on a network file
+// system) is told with its owner and its full path; so is one left by a copy
+// that ended which only its owner may delete, naming whom to ask.
+TEST(FolderLock, ALockThatCannotBeCheckedOrRemovedIsToldWithItsFileAndOwner)
+{
+  const fs::path folder = fs::temp_directory_path() / ("vorn-lock-message-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "vorn.lock";
+  WriteText(file, "4242 another-workstation\n");
+  const auto peer = SecondAccount();
+  if (peer) {
+    ASSERT_EQ(chown(file.c_str(), peer->uid, peer->gid), 0);
+  }
+  FolderLock lock(file, FolderLock::Method::Flock, FolderLock::Reach::Network);
+  ASSERT_EQ(lock.Take(), FolderLock::Outcome::Unconfirmed);
+  using Outcome = FolderLock::Outcome;
+  const std::string owner = peer ? " (its owner: " + peer->name + ")" : "";
+  const std::string english = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::English, folder);
+  EXPECT_NE(english.find("(the lock file names process 4242 on host another-workstation).\n"), std::string::npos)
+      << english;
+  EXPECT_NE(english.find("Delete this file and start again:\n" + file.string() + owner + "\nThis copy ends."),
+            std::string::npos)
+      << english;
+  const std::string japanese = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::Japanese, folder);
+  EXPECT_NE(japanese.find("プロセス 4242、ホスト another-workstation）。\n"), std::string::npos) << japanese;
+  EXPECT_NE(japanese.find("削除してから起動し直して下さい。\n" + file.string()), std::string::npos) << japanese;
+  if (peer) {
+    const std::string kept = mainwin::FolderLockRefusal(lock, Outcome::KeptByOwner, Edition::English, folder);
+    EXPECT_NE(kept.find("only its owner, " + peer->name + ", or the administrator may delete it. Ask them to "
+                        "delete this file:\n" + file.string()),
+              std::string::npos)
+        << kept;
+  }
+  fs::remove_all(folder);
 }
 
 // Where the folder cannot be locked, the copy says why, naming the lock file
@@ -548,11 +589,6 @@ TEST(FolderLock, ALockThatCannotBeTakenIsToldAndTheCopyEnds)
     std::vector<std::string> told;
   };
   const std::vector<Case> cases{
-      {Edition::English, [](const fs::path& f) { WriteText(f / "vorn.lock", "4242 another-workstation\n"); },
-       {"may be running in this working folder (the lock file names process 4242 on host another-workstation)",
-        "Delete this file and start again"}},
-      {Edition::Japanese, [](const fs::path& f) { WriteText(f / "vorn.lock", "4242 another-workstation\n"); },
-       {"動いているかもしれません", "プロセス 4242、ホスト another-workstation", "削除してから起動し直して下さい"}},
       {Edition::English, [](const fs::path& f) { fs::create_symlink(f / "Primary.dat", f / "vorn.lock"); },
        {"cannot be locked: this is not an ordinary file", "Vorn-V18 ends."}},
       {Edition::Japanese, [](const fs::path& f) { fs::create_directory(f / "vorn.lock"); },

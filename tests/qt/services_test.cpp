@@ -287,13 +287,25 @@ TEST_F(QtServicesTest, EachPageKeepsItsOrientation)
   EXPECT_EQ(ReadPdfInfo(report.destination).pages, 2);
 }
 
-TEST(PdfNameTest, ATakenNameGetsANumber)
+// A sheet is made anew: a name taken by a link (one that leads nowhere yet)
+// gets the next number, and nothing is written where the link leads.
+TEST_F(QtServicesTest, APdfSheetIsMadeAnewNeverThroughALink)
 {
-  ui::testing::TempFolder folder;
-  const QDateTime when(QDate(2026, 12, 9), QTime(14, 5, 7));
-  EXPECT_EQ(PdfFileName(folder.path(), when).filename(), "Vorn-result-20261209-140507.pdf");
-  folder.Write("Vorn-result-20261209-140507.pdf");
-  EXPECT_EQ(PdfFileName(folder.path(), when).filename(), "Vorn-result-20261209-140507-2.pdf");
+  const std::filesystem::path elsewhere = folder.MakeFolder("elsewhere");
+  // The sheets of the next seconds all have a link at their first names.
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int s = 0; s <= 5; ++s) {
+    const std::string stamp = now.addSecs(s).toString("yyyyMMdd-HHmmss").toStdString();
+    std::filesystem::create_symlink(elsewhere / "planted.pdf", folder.path() / ("Vorn-result-" + stamp + ".pdf"));
+  }
+  services.SetPrintTarget(QtServices::PrintTarget::PdfFile);
+  ui::PrintDocument document;
+  document.pages.resize(1);
+  const std::filesystem::path sheet = services.Print(document).destination;
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(sheet))) << sheet;
+  EXPECT_EQ(sheet.parent_path(), folder.path());
+  EXPECT_EQ(ReadPdfInfo(sheet).pages, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 
 // An exception that leaves a handler outside the model's own events is caught

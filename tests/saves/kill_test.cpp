@@ -63,7 +63,7 @@ std::vector<Writer> Writers()
                        record.TubeVoltage = 70.0 + 10 * v;
                        for (int i = 1; i <= kLastBin; ++i) record.Spectrum[i] = 1e-3 * i;
                        record.SiteName = "Abdomen-F";
-                       WriteFileAtomically(file, mainwin::PddHandoverText(record));
+                       ReplaceScratchFile(file, mainwin::PddHandoverText(record));
                      }});
   writers.push_back({"joken.txt", [](const fs::path& file, int v) {
                        PhantomGeometry phantom;
@@ -74,7 +74,7 @@ std::vector<Writer> Writers()
                        for (const std::string& line : PhantomConditionLines(phantom, {80, 100, 20, 30, 20})) {
                          condition += line + "\r\n";
                        }
-                       WriteFileAtomically(file, condition);
+                       ReplaceScratchFile(file, condition);
                      }});
   writers.push_back({"X_SPCTL.dat", [](const fs::path& file, int v) {
                        EnergyBinArray spectrum{};
@@ -86,7 +86,7 @@ std::vector<Writer> Writers()
                        result.air.value = 1.3 + 0.1 * v;
                        result.soft.value = 1.35;
                        result.skin.value = 1.34;
-                       WriteFileAtomically(file, bsf::ResultFileText(result));
+                       ReplaceScratchFile(file, bsf::ResultFileText(result));
                      }});
   return writers;
 }

@@ -1,7 +1,8 @@
-// A second user account for the tests of shared working folders, and a way to
-// run a step as that user. The account ("vorn-test-peer", no home, no login)
-// is made on first use; that needs the administrator, as CI runs. Elsewhere
-// the tests that need it skip, saying why.
+// User accounts for the tests of shared working folders, and a way to run a
+// step as one of them. Two accounts ("vorn-test-peer" and "vorn-test-mate",
+// no home, no login), both members of the group "vorn-test-team", are made on
+// first use; that needs the administrator, as CI runs. Elsewhere the tests
+// that need them skip, saying why.
 //
 //   const auto peer = testing::SecondAccount();
 //   if (!peer) GTEST_SKIP() << testing::kNoSecondAccount;
@@ -17,40 +18,81 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace vorn::testing {
 
 inline constexpr const char* kNoSecondAccount =
-    "needs a second user account: run as root (as CI does) so that the test can make one";
+    "needs two more user accounts: run as root (as CI does) so that the test can make them";
+
+// The group both test accounts belong to, as the users of a shared folder do.
+inline constexpr const char* kTeamGroup = "vorn-test-team";
 
 struct Account {
   uid_t uid;
-  gid_t gid;
+  gid_t gid;       // the account's own group
+  std::string name;
 };
 
-inline std::optional<Account> SecondAccount()
+inline bool InTeam(const char* name)
 {
-  constexpr const char* kName = "vorn-test-peer";
-  if (::geteuid() != 0) return std::nullopt;
-  if (const passwd* entry = ::getpwnam(kName)) return Account{entry->pw_uid, entry->pw_gid};
-  // Tests run in parallel processes: one at a time makes the account, the
-  // others wait on the lock and then find it.
-  const int guard = ::open("/tmp/vorn-test-peer.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (guard >= 0) ::flock(guard, LOCK_EX);
-  if (::getpwnam(kName) == nullptr &&
-      std::system("useradd --system --no-create-home --shell /usr/sbin/nologin vorn-test-peer >/dev/null 2>&1") != 0) {
-    // Not made: the look-up below says so.
+  const group* team = ::getgrnam(kTeamGroup);
+  if (team == nullptr) return false;
+  for (char** member = team->gr_mem; *member != nullptr; ++member) {
+    if (std::strcmp(*member, name) == 0) return true;
   }
-  if (guard >= 0) ::close(guard);
-  if (const passwd* entry = ::getpwnam(kName)) return Account{entry->pw_uid, entry->pw_gid};
-  return std::nullopt;
+  return false;
 }
 
-// In a child process: becomes the account for good.
+// A command of the system's account tools; whether it worked, the look-up
+// after it says.
+inline void RunAccountTool(const std::string& command)
+{
+  if (std::system((command + " >/dev/null 2>&1").c_str()) != 0) return;
+}
+
+// The account of that name, made (and put into the team) when missing.
+inline std::optional<Account> TestAccount(const char* name)
+{
+  if (::geteuid() != 0) return std::nullopt;
+  if (::getpwnam(name) == nullptr || !InTeam(name)) {
+    // Tests run in parallel processes: one at a time makes the account, the
+    // others wait on the lock and then find it.
+    const int guard = ::open("/tmp/vorn-test-peer.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (guard >= 0) ::flock(guard, LOCK_EX);
+    const std::string team(kTeamGroup);
+    if (::getgrnam(kTeamGroup) == nullptr) {
+      RunAccountTool("groupadd --system " + team);
+    }
+    if (::getpwnam(name) == nullptr) {
+      RunAccountTool("useradd --system --no-create-home --shell /usr/sbin/nologin -G " + team + " " + name);
+    } else if (!InTeam(name)) {
+      RunAccountTool("usermod -a -G " + team + " " + name);
+    }
+    if (guard >= 0) ::close(guard);
+  }
+  const passwd* entry = ::getpwnam(name);
+  if (entry == nullptr || !InTeam(name)) return std::nullopt;
+  return Account{entry->pw_uid, entry->pw_gid, name};
+}
+
+inline std::optional<Account> SecondAccount() { return TestAccount("vorn-test-peer"); }
+inline std::optional<Account> ThirdAccount() { return TestAccount("vorn-test-mate"); }
+
+inline std::optional<gid_t> TeamGroup()
+{
+  const group* team = ::getgrnam(kTeamGroup);
+  if (team == nullptr) return std::nullopt;
+  return team->gr_gid;
+}
+
+// In a child process: becomes the account for good, with its groups.
 inline bool Become(const Account& account)
 {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(account.gid) == 0 && ::setuid(account.uid) == 0;
+  return ::initgroups(account.name.c_str(), account.gid) == 0 && ::setgid(account.gid) == 0 &&
+         ::setuid(account.uid) == 0;
 }
 
 // Runs step (returning a char) in a child process that has become the

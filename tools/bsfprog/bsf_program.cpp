@@ -93,9 +93,7 @@ ProgramOutcome RunBackscatterProgram(PhantomShape shape, const std::filesystem::
   const std::filesystem::path result_path = folder / kResultFileName;
   const std::filesystem::path condition_path = folder / kConditionFileName;
   try {
-    std::error_code ec;
-    std::filesystem::remove(result_path, ec);
-    if (ec) throw FileError(result_path.string() + ": the result of an earlier run cannot be removed (" + ec.message() + ")");
+    RemoveScratchFile(result_path);
 
     outcome.condition = ReadPhantomCondition(condition_path, shape);
     const std::string& run = outcome.condition.RunToken;
@@ -116,7 +114,7 @@ ProgramOutcome RunBackscatterProgram(PhantomShape shape, const std::filesystem::
     // The last look: a result written after the main program asked for
     // another calculation would only stand in that one's way.
     if (!run.empty() && ConditionSuperseded(condition_path, run)) throw Superseded();
-    WriteFileAtomically(result_path, ResultFileText(outcome.result, run));
+    ReplaceScratchFile(result_path, ResultFileText(outcome.result, run));
     outcome.ok = true;
   } catch (const std::exception& e) {
     outcome.ok = false;
