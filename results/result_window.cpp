@@ -97,6 +97,9 @@ ResultWindow::ResultWindow(ResultHost& host) : Form(host.Desktop(), "Form10"), h
 
   tablePicture.SetBackColor(ui::colors::White);
   tablePicture.SetAutoRedraw(true);
+  // Read as a table while its ruling shows; the band under the last rule holds the totals.
+  tablePicture.SetRole(ui::PictureRole::Table);
+  tablePicture.SetLastBandName(std::string(t.TotalsButton));
   tablePicture.SetFont(japanese ? ui::FontSpec{font, 9.0} : ui::FontSpec{font, 9.75});
   const ui::Size area = tablePicture.DrawingAreaTwips();
   tablePicture.Scale(0, 0, area.width / kTwipsPerUnitX, area.height / kTwipsPerUnitY);

@@ -36,7 +36,7 @@ const DepthDoseTexts kEnglish{
     .ChestLateralSite = "Chest-Lateral",
     .NoOrganDataBefore = "There is no data of ",
     .NoOrganDataAfter = "",
-    .ProgramTitle = "Vorn18E_PDD",
+    .ProgramTitle = "Central-Axis Depth Dose for Diagnostic X-rays",
     .StartupFailed = "The depth dose cannot be calculated: a data file could not be read.",
     .GraphCaption = "Central-Axis Depth Dose for Diagnostic X-rays",
     .SurfaceDoseBefore = " Surface Dose = ",
@@ -82,6 +82,10 @@ const DepthDoseTexts kEnglish{
                        "(Effective depth is calculated automatically the density of Lung as 0.3)",
                        "(3) Input the percentage by which the organ is included in irradiated volume",
                        "(4) Press the OK button, then press the Exit button."},
+    .OrganRowsByHand = "Tick the organs in the irradiated volume and type their depths and percentages into the table.",
+    .NearDepthName = "depth from (cm)",
+    .FarDepthName = "depth to (cm)",
+    .PercentName = "percentage in the irradiated volume (%)",
 };
 
 const DepthDoseTexts kJapanese{
@@ -116,7 +120,7 @@ const DepthDoseTexts kJapanese{
     .ChestLateralSite = "胸部側面",
     .NoOrganDataBefore = "",
     .NoOrganDataAfter = " のデータはありません",
-    .ProgramTitle = "vorn18J_PDD",
+    .ProgramTitle = "Central-Axis Depth Dose for Diagnostic X-rays",
     .StartupFailed = "データファイルを読めないため、深部線量を計算できません。",
     .GraphCaption = "Central-Axis Depth Dose for Diagnostic X-rays",
     .SurfaceDoseBefore = " Surface Dose = ",
@@ -161,6 +165,10 @@ const DepthDoseTexts kJapanese{
                        "（肺は密度を 0.3 として自動的に実効深に換算される）",
                        "(3) 対象組織・臓器の全容積のうち照射野に含まれる割合を入力する",
                        "入力が完了したら OK ボタンを押す"},
+    .OrganRowsByHand = "照射野に含まれる\u200B組織・臓器に\u200Bチェックを入れ、\u200B深さと\u200B割合を\u200B表に\u200B入力して下さい。",
+    .NearDepthName = "深さ（から） cm",
+    .FarDepthName = "深さ（まで） cm",
+    .PercentName = "照射容積に含まれる割合 %",
 };
 
 const HandoverTexts kEnglishHandover{

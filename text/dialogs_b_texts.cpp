@@ -82,6 +82,7 @@ constexpr DialogsBTexts kJapanese{
             .Cancel = "Cancel",
             .CurrentEmpty = "　管電流を入力してください　",
             .DataEmpty = "　データを入力してください　",
+            .ComputeName = "平均管電流を計算",
         },
     .Atr =
         {
@@ -194,6 +195,7 @@ constexpr DialogsBTexts kEnglish{
             .Cancel = "Cancel",
             .CurrentEmpty = "  Input Tube current ",
             .DataEmpty = "  Input data  ",
+            .ComputeName = "Calculate the average current",
         },
     .Atr = {},
     .Shape =

@@ -160,6 +160,8 @@ constexpr ResultsTexts kJapanese{
     .PrinterReady = "　プリンターは準備できていますか？　",
     .PrintedToFile = "　プリンターが見つからないため、結果表を PDF ファイルに出力しました　",
     .CannotPrint = "　印刷できませんでした　",
+    .DriveListName = "ドライブ",
+    .FolderListName = "フォルダー",
 };
 
 constexpr ResultsTexts kEnglish{
@@ -227,6 +229,8 @@ constexpr ResultsTexts kEnglish{
     .PrinterReady = "　Is the printer ready ?　",
     .PrintedToFile = "  No printer was found: the result sheet was written to a PDF file  ",
     .CannotPrint = "  Could not print  ",
+    .DriveListName = "Drive",
+    .FolderListName = "Folder",
 };
 
 }  // namespace

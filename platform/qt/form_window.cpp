@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/painting.h"
@@ -65,6 +66,7 @@ private:
 FormWindow::FormWindow(ui::Form& form)
     : QWidget(nullptr), form_(&form), scroll_(new QScrollArea(this)), surface_(new QWidget)
 {
+  InstallAccessibility();
   setObjectName(QString::fromStdString(form.Name()));
   // The form's size is fixed: a maximize button would do nothing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -182,10 +184,16 @@ void FormWindow::FormChanged(ui::Prop what)
 
 void FormWindow::ControlChanged(ui::Control& control, ui::Prop what)
 {
-  ControlView* view = ViewOf(control);
-  if (view == nullptr || view->Control() == nullptr) return;
   const ApplyScope scope(*this);
-  view->Apply(what);
+  if (ControlView* view = ViewOf(control); view != nullptr && view->Control() != nullptr) view->Apply(what);
+  if (what != ui::Prop::Caption) return;
+  // The controls named after this caption follow it.
+  for (ControlView* v : order_) {
+    const ui::Control* named = v->Control();
+    if (named == nullptr) continue;
+    const std::vector<const ui::Control*>& labels = named->CaptionLabels();
+    if (std::find(labels.begin(), labels.end(), &control) != labels.end()) v->Apply(ui::Prop::Name);
+  }
 }
 
 void FormWindow::FocusChanged(ui::Control* now)

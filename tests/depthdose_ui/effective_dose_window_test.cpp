@@ -326,7 +326,7 @@ TEST_F(EffectiveDoseWindowTest, ResetWithTheOrganFileGoneLeavesTheRowsEmpty)
   Started(Edition::English);
   graph().effectiveDoseButton.UserClick();
   fs::remove(File("Organ-data/Abdomen-F.csv"));
-  services_.ExpectMsgBox("There is no data of Abdomen-F");
+  services_.ExpectMsgBox("There is no data of Abdomen-F\n" + std::string(DepthDoseTextsFor(Edition::English).OrganRowsByHand));
   organs().resetButton.UserClick();
   EXPECT_EQ(services_.PendingMsgBoxes(), 0u);
   EXPECT_EQ(organs().organRows[1].check.Value(), ui::vbUnchecked);
