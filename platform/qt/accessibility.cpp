@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QWidget>
 #include <cmath>
 #include <optional>
@@ -294,10 +296,65 @@ QAccessible::State DrawnCellAccessible::state() const
 
 QList<QAccessibleInterface*> DrawnCellAccessible::columnHeaderCells() const { return {table_->Cell(-1, column_)}; }
 
+// ---------------------------------------------------------------- combo boxes
+
+// As Qt's own combo box interface (its list, its edit line, opening the
+// list), but named by its box; its text is its value.
+class NamedComboAccessible final : public QAccessibleWidget {
+public:
+  explicit NamedComboAccessible(NamedComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override
+  {
+    if (t == QAccessible::Name && !Combo()->accessibleName().isEmpty()) return Combo()->accessibleName();
+    if (t == QAccessible::Value || t == QAccessible::Name)
+      return Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override
+  {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->isEditable()) return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override
+  {
+    if (child == nullptr) return -1;
+    if (child->object() == Combo()->view()) return 0;
+    if (Combo()->isEditable() && child->object() == Combo()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override
+  {
+    if (!Combo()->isEditable()) return nullptr;
+    const QRect line(Combo()->lineEdit()->mapToGlobal(QPoint(0, 0)), Combo()->lineEdit()->size());
+    return line.contains(x, y) ? child(1) : nullptr;
+  }
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override
+  {
+    if (action != showMenuAction() && action != pressAction()) return;
+    if (Combo()->view()->isVisible()) {
+      Combo()->hidePopup();
+    } else {
+      Combo()->showPopup();
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormWindowAccessible(window);
   if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new PictureAccessible(picture);
+  if (auto* combo = dynamic_cast<NamedComboBox*>(object)) return new NamedComboAccessible(combo);
+  // Line controls rule or divide; shapes are drawings.
+  if (auto* line = dynamic_cast<LineWidget*>(object)) return new QAccessibleWidget(line, QAccessible::Separator);
+  if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new QAccessibleWidget(shape, QAccessible::Graphic);
   return nullptr;
 }
 

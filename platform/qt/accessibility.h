@@ -5,9 +5,18 @@
 // its cells' texts as drawn.
 #pragma once
 
+#include <QComboBox>
+
 namespace vorn::qt {
 
 // Installs the interfaces once per program (the windows call it).
 void InstallAccessibility();
+
+// A combo box of a form. On Linux Qt names a combo box by its current text;
+// this one answers with the name of its box, and its text as its value.
+class NamedComboBox final : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+};
 
 }  // namespace vorn::qt

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/drawn_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
@@ -417,7 +418,7 @@ public:
 
 class ComboBoxView final : public ControlView {
 public:
-  ComboBoxView(FormWindow& w, ui::ComboBox& combo, QWidget* parent) : ControlView(w, combo, new QComboBox(parent))
+  ComboBoxView(FormWindow& w, ui::ComboBox& combo, QWidget* parent) : ControlView(w, combo, new NamedComboBox(parent))
   {
     QComboBox* c = box();
     c->setEditable(combo.Style() == ui::ComboStyle::DropdownCombo);
@@ -566,7 +567,7 @@ private:
 
 class DriveListView final : public ControlView {
 public:
-  DriveListView(FormWindow& w, ui::DriveListBox& drives, QWidget* parent) : ControlView(w, drives, new QComboBox(parent))
+  DriveListView(FormWindow& w, ui::DriveListBox& drives, QWidget* parent) : ControlView(w, drives, new NamedComboBox(parent))
   {
     auto* c = static_cast<QComboBox*>(widget_);
     QObject::connect(c, &QComboBox::activated, c, [this](int index) {

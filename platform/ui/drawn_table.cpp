@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "platform/ui/line_shape.h"
 #include "platform/ui/utf8.h"
 
@@ -14,9 +16,6 @@ namespace {
 // Rules closer than this are one; a rule across reaches nearly both edges.
 constexpr double kSameTwips = 1.0;
 constexpr double kAcrossShare = 0.9;
-// A text's corner is taken a pixel inside it: one that starts on a rule lies
-// in the cell to its right and below.
-constexpr double kInsideTwips = kTwipsPerPixel;
 
 struct Rule {
   Point from;
@@ -24,7 +23,7 @@ struct Rule {
 };
 
 struct Placed {
-  Point at;  // the text's top-left corner, twips
+  Point at;  // the middle of the text's ink, twips: a text fitted into its cell has it there
   std::string text;
 };
 
@@ -66,7 +65,7 @@ bool Covers(const BoxItem& box, Point p)
 }
 
 // The texts as they show: a text that a filled box drawn after it covers is gone.
-std::vector<Placed> ShownTexts(const DisplayList& items)
+std::vector<Placed> ShownTexts(const DisplayList& items, const FontMetrics& metrics)
 {
   std::vector<Placed> texts;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -75,13 +74,14 @@ std::vector<Placed> ShownTexts(const DisplayList& items)
     const std::string readable = CaptionAsName(text->text);
     if (readable.empty()) continue;
     const Point corner = Twips(text->scale, text->at);
-    const Point inside{corner.x + kInsideTwips, corner.y + kInsideTwips};
+    const TextExtent extent = metrics.Measure(text->font, text->text);
+    const Point ink{corner.x + extent.width / 2.0, corner.y + (extent.inkTop + extent.inkBottom) / 2.0};
     bool covered = false;
     for (std::size_t k = i + 1; k < items.size() && !covered; ++k) {
       const auto* box = std::get_if<BoxItem>(&items[k]);
-      covered = box != nullptr && box->fill.has_value() && Covers(*box, inside);
+      covered = box != nullptr && box->fill.has_value() && Covers(*box, ink);
     }
-    if (!covered) texts.push_back({inside, readable});
+    if (!covered) texts.push_back({ink, readable});
   }
   // Reading order: line by line, left to right.
   std::stable_sort(texts.begin(), texts.end(), [](const Placed& a, const Placed& b) {
@@ -139,7 +139,7 @@ std::optional<DrawnTable> ReadDrawnTable(const PictureBox& picture)
     bands[b].bottom = bandEdges[b + 1];
   }
 
-  for (const Placed& text : ShownTexts(picture.Items())) {
+  for (const Placed& text : ShownTexts(picture.Items(), picture.OwnerForm().App().services().Metrics())) {
     if (text.at.y < table.headingBottom) {
       // Over every column between the nearest rules down that cross its line.
       double left = 0.0;

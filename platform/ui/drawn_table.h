@@ -5,7 +5,7 @@
 // Rules running across the whole picture divide it into bands: the heading
 // above the first, then one band between each two, and the last band under
 // the last. Every rule running down is a column edge. A text belongs to the
-// cell that holds its top-left corner; a heading text stands over every
+// cell that holds the middle of its ink; a heading text stands over every
 // column between the nearest rules down that cross it (a group heading over
 // its sub-columns).
 #pragma once
