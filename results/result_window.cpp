@@ -92,7 +92,9 @@ ResultWindow::ResultWindow(ResultHost& host) : Form(host.Desktop(), "Form10"), h
   const ui::FontSpec buttonFont{font, japanese ? 12.0 : 14.25};
 
   SetCaption(std::string(t.WindowCaption));
-  Move(60, 405);
+  // The program's first window, in the screen's top left corner: the main
+  // window opens beside it (below it on a full-HD screen) without covering it.
+  Move(0, 0);
   SetSize(15495, 7935);
 
   tablePicture.SetBackColor(ui::colors::White);
