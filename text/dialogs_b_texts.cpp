@@ -126,7 +126,7 @@ constexpr DialogsBTexts kJapanese{
             .Histories = "Photon history of MC calculation =",
             .HistoryItems = kHistoryItems,
             .HistoriesLimitBefore = "",
-            .HistoriesLimitAfter = " 以下の数値を入力して下さい（これより多いと計算が１日を超えます）",
+            .HistoriesLimitAfter = " 以下の数値を\u200B入力して下さい（これより\u200B多いと\u200B計算が\u200B１日を\u200B超えます）",
             .Ok = "OK",
             .Cancel = "Cancel",
             .CylinderCaptionLead = "半径",

@@ -42,7 +42,7 @@ MsgAnswer ScriptedServices::MsgBox(const std::string& shown, int style, const st
   std::string problem;
   if (script_.empty()) {
     problem = "no message box was expected";
-  } else if (script_.front().text && *script_.front().text != text) {
+  } else if (script_.front().text && WithoutBreakMarks(*script_.front().text) != text) {
     problem = "expected the text \"" + *script_.front().text + "\"";
   } else if (!AnswerFits(script_.front().answer, style)) {
     problem = "the scripted answer is not one of its buttons";
