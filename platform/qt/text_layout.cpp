@@ -103,14 +103,23 @@ QStringList Fill(const QStringList& pieces, const QFontMetricsF& metrics, double
   return lines;
 }
 
+
+// Once the lines are laid out the break marks have done their work: the text
+// shown (and read out) goes without them.
+QStringList WithoutMarks(QStringList lines)
+{
+  for (QString& line : lines) line.remove(QChar(kBreakMark));
+  return lines;
+}
+
 }  // namespace
 
 QStringList EvenLines(const QString& paragraph, const QFontMetricsF& metrics, double width)
 {
-  if (metrics.horizontalAdvance(paragraph) <= width) return {paragraph};
+  if (metrics.horizontalAdvance(paragraph) <= width) return WithoutMarks({paragraph});
   const QStringList pieces = PiecesWithin(paragraph, metrics, width);
   const qsizetype count = Fill(pieces, metrics, width).size();
-  if (count <= 1) return {paragraph};
+  if (count <= 1) return WithoutMarks({paragraph});
   // The narrowest width that still takes no more lines: the lines come out
   // about equally long. Fewer lines never come from a narrower width.
   double fits = width;
@@ -123,7 +132,7 @@ QStringList EvenLines(const QString& paragraph, const QFontMetricsF& metrics, do
       tooNarrow = middle;
     }
   }
-  return Fill(pieces, metrics, fits);
+  return WithoutMarks(Fill(pieces, metrics, fits));
 }
 
 QString EvenText(const QString& text, const QFontMetricsF& metrics, double width)

@@ -16,7 +16,7 @@ namespace vorn::qt {
 // with a word or a character alone ("下さ" / "い"). A paragraph that fits is
 // one line. A Japanese run too wide for a line without such a break breaks
 // between its characters; a piece without any break that is wider than
-// `width` keeps a line of its own.
+// `width` keeps a line of its own. The lines come without the marks.
 QStringList EvenLines(const QString& paragraph, const QFontMetricsF& metrics, double width);
 
 // The text with each of its paragraphs ('\n' apart) broken as EvenLines does.

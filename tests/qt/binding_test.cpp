@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTest>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -553,13 +554,25 @@ TEST(TextLayoutTest, JapaneseTextBreaksBetweenPhrasesNeverInsideAWord)
   // A marked text breaks at its marks and after 、 and 。 only ("一 / 旦保存し" no more).
   const QString marked = QString::fromUtf8("　これ以上の\u200B計算結果は\u200B保存できません。現在の\u200B結果表を"
                                            "\u200B一旦\u200B保存し、データ消去後、新たな\u200B結果表に\u200B保存して下さい。");
+  // Where a line may end, counted in the text without its marks: at a mark, after 、 or 。.
+  std::set<qsizetype> breaks;
+  qsizetype plain = 0;
+  for (const QChar c : marked) {
+    if (c == mark) {
+      breaks.insert(plain);
+      continue;
+    }
+    ++plain;
+    if (c == QChar(0x3001) || c == QChar(0x3002)) breaks.insert(plain);
+  }
   for (const double width : {8 * em, 13 * em, 20 * em}) {
     const QStringList lines = EvenLines(marked, metrics, width);
     ASSERT_GE(lines.size(), 2) << width;
-    EXPECT_EQ(lines.join(QString()), marked);
+    EXPECT_EQ(lines.join(QString()), QString(marked).remove(mark));  // laid out, the marks go
+    qsizetype at = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-      const QChar last = lines[i].back();
-      EXPECT_TRUE(last == mark || last == QChar(0x3001) || last == QChar(0x3002)) << lines[i].toStdString();
+      at += lines[i].size();
+      EXPECT_TRUE(breaks.count(at) == 1) << lines[i].toStdString();
       EXPECT_LE(metrics.horizontalAdvance(lines[i]), width) << lines[i].toStdString();
     }
   }
