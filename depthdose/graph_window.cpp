@@ -241,6 +241,9 @@ void GraphWindow::EffectiveDoseButton_Click()
                            std::string(t.ThicknessAfter));
   const bool japanese = program_.edition() == Edition::Japanese;
   if (japanese) effectiveDoseButton.SetEnabled(false);  // opened once; the graph stays in use
+  // The English edition swaps the graph for the organ rows: they open where
+  // the graph was, not beside it over whatever lies there.
+  if (!japanese && !window.Visible()) window.Move(Left(), Top());
   window.Show();
   if (!japanese) Hide();
 }
