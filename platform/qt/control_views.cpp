@@ -117,22 +117,6 @@ public:
     }
     return false;
   }
-
-private:
-  QLabel* widget() const { return static_cast<QLabel*>(widget_); }
-  // A caption wider than the label is broken into even lines (Qt's own wrap
-  // would leave a last character alone); its name stays the caption.
-  void ShowCaption()
-  {
-    const QString caption = Q(static_cast<ui::Label&>(*control_).Caption());
-    // A pixel spare: the label lays out its lines on whole pixels.
-    const double width = widget()->contentsRect().width() - 1.0;
-    const QString shown = width > 0.0 ? EvenText(caption, QFontMetricsF(widget()->font()), width) : caption;
-    widget()->setText(shown);
-    ApplyName();
-  }
-
-public:
   // A value that labels stand for ("1st HVL") is named by them, then its
   // value; a caption shown on other lines than its own keeps its own.
   void ApplyName() override
@@ -149,6 +133,18 @@ public:
   }
 
 private:
+  QLabel* widget() const { return static_cast<QLabel*>(widget_); }
+  // A caption wider than the label is broken into even lines (Qt's own wrap
+  // would leave a last character alone); its name stays the caption.
+  void ShowCaption()
+  {
+    const QString caption = Q(static_cast<ui::Label&>(*control_).Caption());
+    // A pixel spare: the label lays out its lines on whole pixels.
+    const double width = widget()->contentsRect().width() - 1.0;
+    const QString shown = width > 0.0 ? EvenText(caption, QFontMetricsF(widget()->font()), width) : caption;
+    widget()->setText(shown);
+    ApplyName();
+  }
   bool afterDouble_ = false;
 };
 
@@ -231,24 +227,6 @@ public:
       default: ControlView::Apply(what);
     }
   }
-
-private:
-  // A push button does not wrap its caption: the lines the old desktop
-  // showed it on are laid out here; its name stays the caption.
-  void ShowCaption()
-  {
-    auto* b = static_cast<QPushButton*>(widget_);
-    const QString caption = Q(static_cast<ui::CommandButton&>(*control_).Caption());
-    const QStyle* style = b->style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-    const QString shown = ButtonCaptionText(caption, QFontMetricsF(b->font()), b->width() - 2 * (margin / 2 + frame),
-                                            b->height() - 2 * frame);
-    b->setText(shown);
-    ApplyName();
-  }
-
-public:
   // A name of its own (a symbol's button: what it does); else the caption
   // where the face shows it on other lines.
   void ApplyName() override
@@ -265,6 +243,20 @@ public:
   }
 
 private:
+  // A push button does not wrap its caption: the lines the old desktop
+  // showed it on are laid out here; its name stays the caption.
+  void ShowCaption()
+  {
+    auto* b = static_cast<QPushButton*>(widget_);
+    const QString caption = Q(static_cast<ui::CommandButton&>(*control_).Caption());
+    const QStyle* style = b->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    const QString shown = ButtonCaptionText(caption, QFontMetricsF(b->font()), b->width() - 2 * (margin / 2 + frame),
+                                            b->height() - 2 * frame);
+    b->setText(shown);
+    ApplyName();
+  }
 
 protected:
   // Enter presses the button that has the focus, as on the old desktop.
