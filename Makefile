@@ -3,6 +3,7 @@
 #               folder run/E (made once, kept between runs) and start the main
 #               program there (EDITION=E English, EDITION=J Japanese)
 #   make test   build and run the whole test suite (also under the sanitizers)
+# Both run as many jobs at once as the machine has cores; JOBS=4 uses four.
 # Both install the Debian packages they need first when they are missing.
 
 EDITION ?= E

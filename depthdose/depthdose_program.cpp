@@ -39,7 +39,8 @@ void DepthDoseProgram::LoadOrganData()
 {
   const OrganDataResult data = module_->LoadOrganData();
   effectiveDoseWindow->FillOrganRows(data);
-  if (!data.message.empty()) app.MsgBox(data.message, ui::vbOKOnly);
+  // The rows stay open to typing: the message says so.
+  if (!data.message.empty()) app.MsgBox(data.message + "\n" + std::string(texts().OrganRowsByHand), ui::vbOKOnly);
 }
 
 }  // namespace vorn::pdd

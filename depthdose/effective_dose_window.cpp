@@ -6,6 +6,7 @@
 #include "depthdose/depthdose_program.h"
 #include "depthdose/graph_window.h"
 #include "platform/format/format.h"
+#include "platform/ui/utf8.h"
 
 namespace vorn::pdd {
 
@@ -46,6 +47,27 @@ void LayOutHeading(std::array<ui::Label, N>& labels, const std::array<std::strin
     label->SetFontSize(9);
     top += height;
   }
+}
+
+// An organ's check-box caption as a name: without the blanks and the dash
+// that pad it to the column (" 乳房　 ―").
+std::string OrganName(std::string_view caption)
+{
+  std::string name = ui::CaptionAsName(caption);
+  constexpr std::string_view kDash = "―";
+  if (name.ends_with(kDash)) name = ui::CaptionAsName(name.substr(0, name.size() - kDash.size()));
+  // Blanks inside pad too ("　肺"): the name reads without them.
+  std::string compact;
+  for (std::size_t at = 0; at < name.size();) {
+    if (name.compare(at, 3, "\u3000") == 0) {
+      at += 3;
+    } else if (name[at] == ' ' && !compact.empty() && compact.back() == ' ') {
+      ++at;
+    } else {
+      compact += name[at++];
+    }
+  }
+  return compact;
 }
 
 }  // namespace
@@ -96,6 +118,11 @@ EffectiveDoseWindow::EffectiveDoseWindow(DepthDoseProgram& program) : Form(progr
     const double top = kFirstRowTop + kRowPitch * (row - 1);
     r.check.Move(japanese ? 480 : 240, top, japanese ? 1575 : weightLeft - 240, kBoxHeight);
     r.check.SetCaption(std::string(t.OrganCaption[row]));
+    // A box is named by its organ and its column.
+    const std::string organ = OrganName(t.OrganCaption[row]);
+    r.nearDepthBox.SetAccessibleName(organ + " " + std::string(t.NearDepthName));
+    r.farDepthBox.SetAccessibleName(organ + " " + std::string(t.FarDepthName));
+    r.percentBox.SetAccessibleName(organ + " " + std::string(t.PercentName));
     r.weightLabel.Move(weightLeft, top, japanese ? 975 : 1095, kBoxHeight);
     r.nearDepthBox.Move(3480, top, kBoxWidth, kBoxHeight);
     r.rangeCaption.Move(4680, top, japanese ? 330 : 225, kBoxHeight);

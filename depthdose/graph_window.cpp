@@ -77,6 +77,15 @@ GraphWindow::GraphWindow(DepthDoseProgram& program) : Form(program.app, "Form1")
   effectiveDoseButton.SetCaption(std::string(t.GoToEffectiveDose));
   effectiveDoseButton.SetBackColor(kLightYellow);
 
+  // The read-outs' names to assistive tools (the depth caption is hidden in
+  // the English edition; the percentages have their legend on the graph).
+  nearDepthBox.SetAccessibleName(std::string(t.NearDepthName));
+  farDepthBox.SetAccessibleName(std::string(t.FarDepthName));
+  doseBox.SetCaptionLabel(doseCaption);
+  totalPercentBox.SetAccessibleName(std::string(t.LegendTotal));
+  primaryPercentBox.SetAccessibleName(std::string(t.LegendPrimary));
+  scatterPercentBox.SetAccessibleName(std::string(t.LegendScatter));
+
   Load = [this] { Form_Load(); };
   Unload = [this](bool&) { Form_Unload(); };
   KeyDown = [this](int keyCode, int) { Form_KeyDown(keyCode); };
@@ -232,6 +241,9 @@ void GraphWindow::EffectiveDoseButton_Click()
                            std::string(t.ThicknessAfter));
   const bool japanese = program_.edition() == Edition::Japanese;
   if (japanese) effectiveDoseButton.SetEnabled(false);  // opened once; the graph stays in use
+  // The English edition swaps the graph for the organ rows: they open where
+  // the graph was, not beside it over whatever lies there.
+  if (!japanese && !window.Visible()) window.Move(Left(), Top());
   window.Show();
   if (!japanese) Hide();
 }

@@ -54,6 +54,12 @@ FitDialog::FitDialog(MainProgram& program)
     LayOutEnglish();
   }
 
+  measuredHvlBox.SetCaptionLabel(measuredHvlCaption);
+  measuredAtrBox.SetCaptionLabel(measuredAtrCaption);
+  calculatedHvlLabel.SetCaptionLabel(calculatedHvlCaption);
+  calculatedHvlEnglishLabel.SetCaptionLabel(calculatedHvlCaption);
+  calculatedAtrLabel.SetCaptionLabel(calculatedAtrCaption);
+
   measuredHvlBox.KeyDown = [this](int keyCode, int) { MeasuredHvlBox_KeyDown(keyCode); };
   measuredAtrBox.KeyDown = [this](int keyCode, int) { MeasuredAtrBox_KeyDown(keyCode); };
   SetDefaultButton(okButton);

@@ -42,6 +42,11 @@ FluoroscopyDialog::FluoroscopyDialog(MainProgram& program)
   pulseRateBox.KeyDown = [this](int keyCode, int) { PulseRateBox_KeyDown(keyCode); };
   pulseWidthBox.KeyDown = [this](int keyCode, int) { PulseWidthBox_KeyDown(keyCode); };
   meanCurrentBox.KeyDown = [this](int keyCode, int) { MeanCurrentBox_KeyDown(keyCode); };
+  currentBox.SetCaptionLabel(currentCaption);
+  pulseRateBox.SetCaptionLabel(pulseRateCaption);
+  pulseWidthBox.SetCaptionLabel(pulseWidthCaption);
+  meanCurrentBox.SetCaptionLabel(meanCurrentCaption);
+  computeButton.SetAccessibleName(std::string(t.ComputeName));  // its face is only an arrow
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);
   okButton.Click = [this] { OkButton_Click(); };

@@ -5,6 +5,7 @@
 
 #include "mainwin/main_program.h"
 #include "mainwin/mascot.h"
+#include "text/dialogs_texts.h"
 
 namespace vorn::mainwin {
 namespace {
@@ -122,6 +123,38 @@ MainWindow::MainWindow(MainProgram& program)
   mascotPicture.SetToolTipText(std::string(t.MascotPictureTip));
   mascotPicture.SetBackColor(ui::Rgb(0xE4, 0xF1, 0xFB));
   DrawMascot(mascotPicture);
+  // The mascot opens the user-name change: a button named after that dialog.
+  mascotPicture.SetRole(ui::PictureRole::Button);
+  mascotPicture.SetAccessibleName(std::string(DialogTextsFor(program.edition).NameChangeCaption));
+
+  // ---- names of the boxes and results to assistive tools ----
+  targetAngleBox.SetCaptionLabel(targetAngleCaption);
+  inherentFilterBox.SetCaptionLabel(inherentFilterCaption);
+  addedAlBox.SetCaptionLabel(addedAlCaption);
+  addedCuBox.SetCaptionLabel(addedCuCaption);
+  siteCombo.SetCaptionLabel(siteFrame);
+  tubeVoltageBox.SetCaptionLabel(tubeVoltageCaption);
+  tubeCurrentBox.SetCaptionLabel(tubeCurrentCaption);
+  exposureTimeBox.SetCaptionLabel(exposureTimeCaption);
+  ffdBox.SetCaptionLabel(ffdCaption);
+  thicknessBox.SetCaptionLabel(thicknessCaption);
+  fsdBox.SetCaptionLabel(fsdCaption);
+  fieldPresetCombo.SetCaptionLabel(fieldPresetCaption);
+  fieldLongSideBox.SetCaptionLabel(fieldLongSideCaption);
+  fieldShortSideBox.SetCaptionLabel(fieldShortSideCaption);
+  hvlLabel.SetCaptionLabel(hvlCaption);
+  effectiveEnergyLabel.SetCaptionLabel(effectiveEnergyCaption);
+  atrIndexLabel.SetCaptionLabel(atrIndexCaption);
+  exposureAt1mLabel.SetCaptionLabel(exposureAt1mCaption);
+  outputDataInUseLabel.SetCaptionLabel(outputDataInUseCaption);
+  bsfSoftLabel.SetCaptionLabels({&bsfCaption, &softTissueCaption});
+  bsfSkinLabel.SetCaptionLabels({&bsfCaption, &skinCaption});
+  bsfAirLabel.SetCaptionLabels({&bsfCaption, &airCaption});
+  convFactorSoftLabel.SetCaptionLabels({&convFactorCaption, &softTissueCaption});
+  convFactorSkinLabel.SetCaptionLabels({&convFactorCaption, &skinCaption});
+  surfaceDoseSoftLabel.SetCaptionLabels({&surfaceDoseCaption, &softTissueCaption});
+  surfaceDoseSkinLabel.SetCaptionLabels({&surfaceDoseCaption, &skinCaption});
+  surfaceDoseAirLabel.SetCaptionLabels({&surfaceDoseCaption, &airCaption});
 
   // ---- commands ----
   calculateButton.SetCaption(std::string(t.CalculateButton));
@@ -201,6 +234,7 @@ MainWindow::MainWindow(MainProgram& program)
   editOutputDataButton.Click = [this] { EditOutputDataButton_Click(); };
   chooseOutputDataButton.Click = [this] { ChooseOutputDataButton_Click(); };
   mascotPicture.DblClick = [this] { MascotPicture_DblClick(); };
+  mascotPicture.KeyDown = [this](int keyCode, int) { MascotPicture_KeyDown(keyCode); };
 }
 
 ui::Label& MainWindow::ResultLabelControl(ResultLabel label)

@@ -61,7 +61,6 @@ public:
   ui::Label tubeCurrentCaption{exposureFrame, "Label13", {150, 780, 1560, 300}};
   ui::TextBox tubeCurrentBox{exposureFrame, "Text6", {1740, 750, 840, 360}};  // mA
   ui::Label tubeCurrentUnit{exposureFrame, "Label14", {2640, 780, 420, 300}};
-  ui::CommandButton fluoroscopyButton{exposureFrame, "Command4", {3120, 735, 1200, 390}};
   ui::Label exposureTimeCaption{exposureFrame, "Label15", {150, 1200, 1560, 300}};
   ui::TextBox exposureTimeBox{exposureFrame, "Text7", {1740, 1170, 840, 360}};  // s
   ui::Label exposureTimeUnit{exposureFrame, "Label16", {2640, 1200, 420, 300}};
@@ -74,6 +73,8 @@ public:
   ui::Label fsdCaption{exposureFrame, "Label21", {150, 2460, 1560, 300}};
   ui::TextBox fsdBox{exposureFrame, "Text9", {1740, 2430, 840, 360}};  // FSD, cm
   ui::Label fsdUnit{exposureFrame, "Label23", {2640, 2460, 420, 300}};
+  // Declared after the frame's boxes, which Tab walks first: kV, mA, s ... then this.
+  ui::CommandButton fluoroscopyButton{exposureFrame, "Command4", {3120, 735, 1200, 390}};
 
   // ---- field size at FFD ----
   ui::Frame fieldFrame{*this, "Frame4", {4440, 3660, 4440, 1680}};
@@ -253,6 +254,7 @@ private:
   void ChooseOutputDataButton_Click();    // output-data chooser
   void FitButton_Click();    // fit dialog
   void MascotPicture_DblClick();  // user-name change
+  void MascotPicture_KeyDown(int keyCode);
 
   // The site as a row carries it (an empty site is one ideographic space).
   std::string SiteText() const;

@@ -44,6 +44,7 @@ MeasuredExposureDialog::MeasuredExposureDialog(MainProgram& program) : Form(prog
   cancelButton.SetCaption(std::string(t.Cancel));
 
   measuredValueBox.KeyDown = [this](int keyCode, int) { MeasuredValueBox_KeyDown(keyCode); };
+  measuredValueBox.SetCaptionLabel(headingCaption);
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);
   okButton.Click = [this] { OkButton_Click(); };

@@ -38,6 +38,9 @@ OptionalFilterDialog::OptionalFilterDialog(MainProgram& program)
 
   materialFileList.Click = [this] { MaterialFileList_Click(); };
   thicknessBox.KeyDown = [this](int keyCode, int) { ThicknessBox_KeyDown(keyCode); };
+  materialFileList.SetCaptionLabel(filterListCaption);
+  materialLabel.SetCaptionLabel(materialCaption);
+  thicknessBox.SetCaptionLabel(thicknessCaption);
   SetDefaultButton(setButton);
   SetCancelButton(cancelButton);
   setButton.Click = [this] { SetButton_Click(); };

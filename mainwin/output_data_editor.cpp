@@ -76,26 +76,39 @@ OutputDataEditor::OutputDataEditor(MainProgram& program)
 
   AddLabel("Label1", {240, 120, 5520, 300}, t.EditorHeading1).SetFontBold(true);
   AddLabel("Label2", {240, 420, 5520, 300}, t.EditorHeading2).SetFontBold(true);
-  AddLabel("Label3", {240, 840, 660, 300}, t.KvHead).SetAlignment(ui::Alignment::Center);
+  ui::Label& kvHead = AddLabel("Label3", {240, 840, 660, 300}, t.KvHead);
+  kvHead.SetAlignment(ui::Alignment::Center);
+  std::array<ui::Label*, kRectificationTypes> typeHeads{};
   for (int type = 1; type <= 3; ++type) {
     const ui::Rect box = output_data_editor_layout::OutputBox(type, 1);
-    AddLabel("Label" + std::to_string(3 + type), {box.left, 840, box.width, 300}, t.RectificationHeads[type - 1])
-        .SetAlignment(ui::Alignment::Center);
+    typeHeads[type - 1] =
+        &AddLabel("Label" + std::to_string(3 + type), {box.left, 840, box.width, 300}, t.RectificationHeads[type - 1]);
+    typeHeads[type - 1]->SetAlignment(ui::Alignment::Center);
   }
   // The rows' voltages are fixed texts: a save keeps the voltages of the data in use.
   for (int k = 1; k <= 12; ++k) {
     const ui::Rect box = output_data_editor_layout::OutputBox(1, k);
-    AddLabel("Label" + std::to_string(6 + k), {240, box.top + 30, 600, 300}, std::to_string(30 + 10 * k))
-        .SetAlignment(ui::Alignment::Right);
+    ui::Label& voltage = AddLabel("Label" + std::to_string(6 + k), {240, box.top + 30, 600, 300}, std::to_string(30 + 10 * k));
+    voltage.SetAlignment(ui::Alignment::Right);
+    // A box of the grid is named by its voltage and its rectification type.
+    for (int type = 1; type <= 3; ++type)
+      outputBoxes[static_cast<std::size_t>(type - 1)][static_cast<std::size_t>(k - 1)].SetCaptionLabels(
+          {&voltage, &kvHead, typeHeads[type - 1]});
   }
   const ui::Rect al = output_data_editor_layout::FilterBox(1, 1);
   const ui::Rect cu = output_data_editor_layout::FilterBox(1, 2);
   AddLabel("Label19", {240, al.top - 360, 5520, 300}, t.FiltrationHeading).SetFontBold(true);
-  AddLabel("Label20", {120, al.top + 30, 780, 300}, t.Aluminium).SetAlignment(ui::Alignment::Right);
-  AddLabel("Label21", {120, cu.top + 30, 780, 300}, t.Copper).SetAlignment(ui::Alignment::Right);
-  AddLabel("Label22", {5880, 1140, 4080, 300}, t.FileNameLabel);
+  ui::Label& aluminium = AddLabel("Label20", {120, al.top + 30, 780, 300}, t.Aluminium);
+  aluminium.SetAlignment(ui::Alignment::Right);
+  ui::Label& copper = AddLabel("Label21", {120, cu.top + 30, 780, 300}, t.Copper);
+  copper.SetAlignment(ui::Alignment::Right);
+  for (int type = 1; type <= 3; ++type) {
+    filterBoxes[static_cast<std::size_t>(type - 1)].al.SetCaptionLabels({&aluminium, typeHeads[type - 1]});
+    filterBoxes[static_cast<std::size_t>(type - 1)].cu.SetCaptionLabels({&copper, typeHeads[type - 1]});
+  }
+  fileNameBox.SetCaptionLabel(AddLabel("Label22", {5880, 1140, 4080, 300}, t.FileNameLabel));
   AddLabel("Label23", {5880, 1845, 4080, 300}, t.FileNameHint);
-  AddLabel("Label24", {5880, 2460, 4080, 300}, t.CommentLabel);
+  commentBox.SetCaptionLabel(AddLabel("Label24", {5880, 2460, 4080, 300}, t.CommentLabel));
 
   saveButton.SetCaption(std::string(t.Save));
   cancelButton.SetCaption(std::string(t.Cancel));

@@ -87,6 +87,13 @@ ShapeDialog::ShapeDialog(MainProgram& program)
   racetrackABox.KeyDown = [this](int keyCode, int) { RacetrackABox_KeyDown(keyCode); };
   racetrackBBox.KeyDown = [this](int keyCode, int) { RacetrackBBox_KeyDown(keyCode); };
   racetrackLengthBox.KeyDown = [this](int keyCode, int) { RacetrackLengthBox_KeyDown(keyCode); };
+  cylinderRadiusBox.SetCaptionLabel(cylinderRadiusCaption);
+  ellipseHorizontalBox.SetCaptionLabel(ellipseHorizontalCaption);
+  ellipseVerticalBox.SetCaptionLabel(ellipseVerticalCaption);
+  racetrackABox.SetCaptionLabel(racetrackACaption);
+  racetrackBBox.SetCaptionLabel(racetrackBCaption);
+  racetrackLengthBox.SetCaptionLabel(racetrackLengthCaption);
+  historiesCombo.SetCaptionLabel(historiesCaption);
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);
   okButton.Click = [this] { OkButton_Click(); };

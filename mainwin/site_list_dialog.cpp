@@ -54,10 +54,20 @@ SiteListDialog::SiteListDialog(MainProgram& program)
   deleteButton.SetCaption(std::string(t.DeleteSite));
   cancelButton.SetCaption(std::string(t.Cancel));
 
+  siteList.SetCaptionLabel(sitesCaption);
+  newSiteBox.SetCaptionLabel(newSiteCaption);
+
   SetCancelButton(cancelButton);
+  newSiteBox.KeyDown = [this](int keyCode, int) { NewSiteBox_KeyDown(keyCode); };
   addButton.Click = [this] { AddButton_Click(); };
   cancelButton.Click = [this] { CancelButton_Click(); };
   deleteButton.Click = [this] { DeleteButton_Click(); };
+}
+
+// Enter in the name box adds the site, as the add button does.
+void SiteListDialog::NewSiteBox_KeyDown(int keyCode)
+{
+  if (keyCode == ui::vbKeyReturn) AddButton_Click();
 }
 
 // Add the typed name as the last site.

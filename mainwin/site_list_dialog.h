@@ -25,6 +25,7 @@ public:
 
 private:
   void AddButton_Click();
+  void NewSiteBox_KeyDown(int keyCode);
   void CancelButton_Click() { Hide(); }
   void DeleteButton_Click();
 

@@ -27,6 +27,7 @@ UserNameChangeDialog::UserNameChangeDialog(MainProgram& program)
     SetSize(Width(), Height() - 600);
   }
 
+  nameBox.SetCaptionLabel(promptCaption);
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);
   okButton.Click = [this] { OkButton_Click(); };
@@ -51,6 +52,12 @@ void MainWindow::MascotPicture_DblClick()
 {
   program_.userNameChangeDialog->nameBox.SetText(program_.UserName);
   program_.userNameChangeDialog->Show();
+}
+
+// The mascot holds the focus in its turn: Enter or Space open the change as a double-click does.
+void MainWindow::MascotPicture_KeyDown(int keyCode)
+{
+  if (keyCode == ui::vbKeyReturn || keyCode == ui::vbKeySpace) MascotPicture_DblClick();
 }
 
 }  // namespace vorn::mainwin

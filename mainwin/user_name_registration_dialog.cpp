@@ -35,6 +35,7 @@ UserNameRegistrationDialog::UserNameRegistrationDialog(MainProgram& program)
     SetSize(Width(), Height() - 600);
   }
 
+  nameBox.SetCaptionLabel(promptCaption);
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);
   okButton.Click = [this] { OkButton_Click(); };

@@ -23,6 +23,11 @@ ResultReadDialog::ResultReadDialog(ResultHost& host) : Form(host.Desktop(), "For
   cancelButton.SetCaption(std::string(t.Cancel));
   fileList.SetPattern("*.csv");
 
+  driveList.SetAccessibleName(std::string(t.DriveListName));
+  folderList.SetAccessibleName(std::string(t.FolderListName));
+  fileList.SetCaptionLabel(selectFileCaption);
+  commentBox.SetCaptionLabel(commentCaption);
+
   Load = [this] { Form_Load(); };
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);

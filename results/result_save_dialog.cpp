@@ -24,6 +24,12 @@ ResultSaveDialog::ResultSaveDialog(ResultHost& host) : Form(host.Desktop(), "For
   cancelButton.SetCaption(std::string(t.Cancel));
   fileList.SetPattern("*.csv");
 
+  driveList.SetAccessibleName(std::string(t.DriveListName));
+  folderList.SetAccessibleName(std::string(t.FolderListName));
+  fileList.SetCaptionLabel(existingFilesCaption);
+  commentBox.SetCaptionLabel(commentCaption);
+  fileNameBox.SetCaptionLabel(fileNameCaption);
+
   Load = [this] { Form_Load(); };
   SetDefaultButton(okButton);
   SetCancelButton(cancelButton);

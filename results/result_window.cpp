@@ -92,11 +92,16 @@ ResultWindow::ResultWindow(ResultHost& host) : Form(host.Desktop(), "Form10"), h
   const ui::FontSpec buttonFont{font, japanese ? 12.0 : 14.25};
 
   SetCaption(std::string(t.WindowCaption));
-  Move(60, 405);
+  // The program's first window, in the screen's top left corner: the main
+  // window opens beside it (below it on a full-HD screen) without covering it.
+  Move(0, 0);
   SetSize(15495, 7935);
 
   tablePicture.SetBackColor(ui::colors::White);
   tablePicture.SetAutoRedraw(true);
+  // Read as a table while its ruling shows; the band under the last rule holds the totals.
+  tablePicture.SetRole(ui::PictureRole::Table);
+  tablePicture.SetLastBandName(std::string(t.TotalsButton));
   tablePicture.SetFont(japanese ? ui::FontSpec{font, 9.0} : ui::FontSpec{font, 9.75});
   const ui::Size area = tablePicture.DrawingAreaTwips();
   tablePicture.Scale(0, 0, area.width / kTwipsPerUnitX, area.height / kTwipsPerUnitY);

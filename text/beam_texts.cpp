@@ -6,20 +6,20 @@ namespace {
 // Every text exactly as the user sees it, blanks and ideographic spaces included.
 constexpr BeamTexts kJapanese{
     .FitCannotCalculate = "***  正しく計算できません  ***",
-    .VoltageAboveMaximum = " 管電圧が規定の最大値(150kV)を超え、正しく計算できません ",
-    .VoltageAboveSetPlus10 = " 管電圧が JIS規格の設定値＋10% を超え、正しく計算できません ",
-    .VoltageBelowMinimum = " 管電圧が規定の最小値(30kV)より小さくなり、正しく計算できません ",
-    .HvlVoltageBelowSetMinus10 = " 管電圧が JIS規格の設定値-10% より小さくなり、正しく計算できません ",
-    .AtrVoltageBelowSetMinus10 = " 管電圧が JIS規格の設定値-10%より小さくなり、正しく計算できません ",
+    .VoltageAboveMaximum = " 管電圧が\u200B規定の\u200B最大値(150kV)を\u200B超え、正しく\u200B計算できません ",
+    .VoltageAboveSetPlus10 = " 管電圧が \u200BJIS規格の\u200B設定値＋10% を\u200B超え、正しく\u200B計算できません ",
+    .VoltageBelowMinimum = " 管電圧が\u200B規定の\u200B最小値(30kV)より\u200B小さくなり、正しく\u200B計算できません ",
+    .HvlVoltageBelowSetMinus10 = " 管電圧が \u200BJIS規格の\u200B設定値-10% より\u200B小さくなり、正しく\u200B計算できません ",
+    .AtrVoltageBelowSetMinus10 = " 管電圧が \u200BJIS規格の\u200B設定値-10%より\u200B小さくなり、正しく\u200B計算できません ",
     .AtrOutOfRange = "実測 ATR Index 値が、計算可能範囲外です",
     .AtrVoltageCannotCalculate = " 正しく計算できません ",
-    .CurvedSurfaceWait = "しばらくこのままお待ちください。 計算終了後、この OK ボタンを押して下さい",
-    .CurvedSurfaceNotFinished = "後方散乱係数の計算プログラムはまだ終了していません。 計算終了後、OK ボタンを押して下さい。"
-                                "この計算をやめるときは Cancel ボタンを押して下さい",
-    .CurvedSurfaceEndedWithoutResult = "後方散乱係数の計算プログラムは、この計算の結果を書かずに終了しました",
-    .CurvedSurfaceEarlierStillRunning = "前の計算の後方散乱係数の計算プログラム（%1）が終了しません。"
-                                        "そのウィンドウを閉じてから、もう一度計算して下さい",
-    .CurvedSurfaceFactorRefused = "%1：%2の後方散乱係数が %3 です。後方散乱係数は %4 から %5 の値です",
+    .CurvedSurfaceWait = "しばらく\u200Bこのまま\u200Bお待ちください。 計算終了後、この \u200BOK ボタンを\u200B押して下さい",
+    .CurvedSurfaceNotFinished = "後方散乱係数の\u200B計算プログラムは\u200Bまだ\u200B終了していません。 計算終了後、OK ボタンを\u200B押して下さい。"
+                                "この計算を\u200Bやめるときは \u200BCancel ボタンを\u200B押して下さい",
+    .CurvedSurfaceEndedWithoutResult = "後方散乱係数の\u200B計算プログラムは、この計算の\u200B結果を\u200B書かずに\u200B終了しました",
+    .CurvedSurfaceEarlierStillRunning = "前の計算の\u200B後方散乱係数の\u200B計算プログラム（%1）が\u200B終了しません。"
+                                        "その\u200Bウィンドウを\u200B閉じてから、もう一度\u200B計算して下さい",
+    .CurvedSurfaceFactorRefused = "%1：%2の\u200B後方散乱係数が %3 です。後方散乱係数は \u200B%4 から \u200B%5 の値です",
     .CurvedSurfaceFactorNames = {"空気カーマ", "軟部組織吸収線量", "皮膚組織吸収線量"},
 };
 

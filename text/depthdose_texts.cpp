@@ -36,7 +36,7 @@ const DepthDoseTexts kEnglish{
     .ChestLateralSite = "Chest-Lateral",
     .NoOrganDataBefore = "There is no data of ",
     .NoOrganDataAfter = "",
-    .ProgramTitle = "Vorn18E_PDD",
+    .ProgramTitle = "Central-Axis Depth Dose for Diagnostic X-rays",
     .StartupFailed = "The depth dose cannot be calculated: a data file could not be read.",
     .GraphCaption = "Central-Axis Depth Dose for Diagnostic X-rays",
     .SurfaceDoseBefore = " Surface Dose = ",
@@ -82,17 +82,21 @@ const DepthDoseTexts kEnglish{
                        "(Effective depth is calculated automatically the density of Lung as 0.3)",
                        "(3) Input the percentage by which the organ is included in irradiated volume",
                        "(4) Press the OK button, then press the Exit button."},
+    .OrganRowsByHand = "Tick the organs in the irradiated volume and type their depths and percentages into the table.",
+    .NearDepthName = "depth from (cm)",
+    .FarDepthName = "depth to (cm)",
+    .PercentName = "percentage in the irradiated volume (%)",
 };
 
 const DepthDoseTexts kJapanese{
-    .ThicknessOver40 = "体厚が40cmを超えているため実効線量を計算できません。",
+    .ThicknessOver40 = "体厚が\u200B40cmを\u200B超えているため\u200B実効線量を\u200B計算できません。",
     .AssumeThickness40 = "体厚を40cmとして計算しますか？",
     .DepthDoseFailed = "正しく計算できませんでした。",
     .EffectiveDoseFailed = "正しく計算できません",
-    .LaterHandover = "　この画面を開いた後に別の照射条件が受け渡されました。この実効線量は結果表に渡されません　",
-    .HandoverGone = "　メインプログラムが終了しました（Vorn2PDD.dat がありません）。この実効線量は結果表に渡されません　",
-    .EffDoseNotWritten = "　Eff-Dose.dat を書き込めませんでした。この実効線量は結果表に渡されません　",
-    .EffectiveDoseBeyondTable = "　この実効線量は結果表に入れられない大きさです（1000000 mSv 以上）。結果表に渡されません　",
+    .LaterHandover = "　この画面を\u200B開いた後に\u200B別の\u200B照射条件が\u200B受け渡されました。この実効線量は\u200B結果表に\u200B渡されません　",
+    .HandoverGone = "　メインプログラムが\u200B終了しました（Vorn2PDD.dat が\u200Bありません）。この実効線量は\u200B結果表に\u200B渡されません　",
+    .EffDoseNotWritten = "　Eff-Dose.dat を\u200B書き込めませんでした。この実効線量は\u200B結果表に\u200B渡されません　",
+    .EffectiveDoseBeyondTable = "　この実効線量は\u200B結果表に\u200B入れられない\u200B大きさです（1000000 mSv 以上）。結果表に\u200B渡されません　",
     .OrganRowRefused = {"",
                         "乳房のデータに入力ミスがあります",
                         "骨髄のデータに入力ミスがあります",
@@ -110,14 +114,14 @@ const DepthDoseTexts kJapanese{
                         "脳の深さに入力ミスがあります",
                         "唾液腺のデータに入力ミスがあります",
                         "残りの組織のデータに入力ミスがあります"},
-    .OrganBoxNotANumber = "深さと割合は、半角の数字と小数点「.」で、単位を付けずに入力して下さい",
+    .OrganBoxNotANumber = "深さと割合は、半角の\u200B数字と\u200B小数点「.」で、単位を\u200B付けずに\u200B入力して下さい",
     .EffDoseFileHeader = "実効線量 (mSv)",
     .ChestFrontalSite = "胸部正面",
     .ChestLateralSite = "胸部側面",
     .NoOrganDataBefore = "",
     .NoOrganDataAfter = " のデータはありません",
-    .ProgramTitle = "vorn18J_PDD",
-    .StartupFailed = "データファイルを読めないため、深部線量を計算できません。",
+    .ProgramTitle = "Central-Axis Depth Dose for Diagnostic X-rays",
+    .StartupFailed = "データファイルを\u200B読めないため、深部線量を\u200B計算できません。",
     .GraphCaption = "Central-Axis Depth Dose for Diagnostic X-rays",
     .SurfaceDoseBefore = " Surface Dose = ",
     .SurfaceDoseAfter = " mGy ",
@@ -161,6 +165,10 @@ const DepthDoseTexts kJapanese{
                        "（肺は密度を 0.3 として自動的に実効深に換算される）",
                        "(3) 対象組織・臓器の全容積のうち照射野に含まれる割合を入力する",
                        "入力が完了したら OK ボタンを押す"},
+    .OrganRowsByHand = "照射野に含まれる\u200B組織・臓器に\u200Bチェックを入れ、\u200B深さと\u200B割合を\u200B表に\u200B入力して下さい。",
+    .NearDepthName = "深さ（から） cm",
+    .FarDepthName = "深さ（まで） cm",
+    .PercentName = "照射容積に含まれる割合 %",
 };
 
 const HandoverTexts kEnglishHandover{
@@ -177,14 +185,14 @@ const HandoverTexts kEnglishHandover{
 
 const HandoverTexts kJapaneseHandover{
     .PddProgramFile = "vorn18J_PDD.exe",
-    .HandoverNotWritten = "深部線量プログラムへの受け渡しファイルを書き込めませんでした。",
-    .PddNotStarted = "深部線量プログラムを起動できませんでした。",
+    .HandoverNotWritten = "深部線量プログラムへの\u200B受け渡しファイルを\u200B書き込めませんでした。",
+    .PddNotStarted = "深部線量プログラムを\u200B起動できませんでした。",
     .EffectiveDoseNotCalculated = "実効線量は計算されていません",
-    .ConfirmOrganDosesFirst = "先に深部線量プログラムで臓器線量を確認して OK ボタンを押し、"
-                              "それからもう一度「結果表に追加」を押して下さい。",
+    .ConfirmOrganDosesFirst = "先に\u200B深部線量プログラムで\u200B臓器線量を\u200B確認して \u200BOK ボタンを\u200B押し、"
+                              "それから\u200Bもう一度\u200B「結果表に追加」を\u200B押して下さい。",
     .EffectiveDoseUnreadable = "　受け渡された実効線量を読み込めません　",
-    .EffectiveDoseRefused = "　Eff-Dose.dat の値 %1 mSv は実効線量ではないため、結果表に入れません　",
-    .NoRowToHandOver = "　実効線量を求める結果表の行がありません。先に結果表に追加して下さい　",
+    .EffectiveDoseRefused = "　Eff-Dose.dat の値 %1 mSv は\u200B実効線量ではないため、結果表に\u200B入れません　",
+    .NoRowToHandOver = "　実効線量を\u200B求める\u200B結果表の行が\u200Bありません。先に\u200B結果表に\u200B追加して下さい　",
 };
 
 }  // namespace
@@ -207,20 +215,20 @@ const DepthDoseCauseTexts kEnglishCauses{
 };
 
 const DepthDoseCauseTexts kJapaneseCauses{
-    .TubeVoltageNotAboveZero = "Vorn2PDD.dat の管電圧が %1 kV です。0 より大きい値が必要です",
-    .FfdNotAboveZero = "Vorn2PDD.dat の FFD が %1 cm です。0 より大きい値が必要です",
-    .FsdNotAboveZero = "Vorn2PDD.dat の FSD が %1 cm です。0 より大きい値が必要です",
-    .FieldSideBelowZero = "Vorn2PDD.dat の照射野サイズが %1 x %2 cm です。辺は 0 以上が必要です",
-    .NoSlab = "体厚 %1 cm では計算するスラブがありません",
+    .TubeVoltageNotAboveZero = "Vorn2PDD.dat の\u200B管電圧が %1 kV です。0 より\u200B大きい値が\u200B必要です",
+    .FfdNotAboveZero = "Vorn2PDD.dat の \u200BFFD が %1 cm です。0 より\u200B大きい値が\u200B必要です",
+    .FsdNotAboveZero = "Vorn2PDD.dat の \u200BFSD が %1 cm です。0 より\u200B大きい値が\u200B必要です",
+    .FieldSideBelowZero = "Vorn2PDD.dat の\u200B照射野サイズが %1 x %2 cm です。辺は 0 以上が\u200B必要です",
+    .NoSlab = "体厚 %1 cm では\u200B計算する\u200Bスラブが\u200Bありません",
     .VoltageAbove150 = "管電圧が 150 kV を超えています",
-    .NoPhotonToCompute = "Vorn2PDD.dat の管電圧が %1 kV です。深部線量の計算には 10.5 keV 以上の光子が必要です",
-    .TooManyRings = "深さ %2 cm で照射野の半対角線が %1 cm になり、80 を超えるリングが必要です",
-    .BeyondAttenuationTable = "%1 keV は ICRUSoft.dat の最後の行を超えています",
-    .EnergyWithoutLogarithm = "ICRUSoft.dat のエネルギー（%1）の対数をとれません",
-    .CoefficientWithoutLogarithm = "ICRUSoft.dat の係数（%1）の対数をとれません",
-    .SurfaceDoseBelowZero = "Vorn2PDD.dat の入射表面線量が %1 mGy です。0 以上の値が必要です",
-    .SpectrumValueBelowZero = "Vorn2PDD.dat の %2 行目のスペクトル値が %1 です。0 以上の値が必要です",
-    .RingShareOutside = "深さ %3 cm でリング %1 の照射野内の割合が %2 になりました",
+    .NoPhotonToCompute = "Vorn2PDD.dat の\u200B管電圧が %1 kV です。深部線量の\u200B計算には \u200B10.5 keV 以上の\u200B光子が\u200B必要です",
+    .TooManyRings = "深さ %2 cm で\u200B照射野の\u200B半対角線が %1 cm になり、80 を超える\u200Bリングが\u200B必要です",
+    .BeyondAttenuationTable = "%1 keV は \u200BICRUSoft.dat の\u200B最後の行を\u200B超えています",
+    .EnergyWithoutLogarithm = "ICRUSoft.dat の\u200Bエネルギー（%1）の\u200B対数を\u200Bとれません",
+    .CoefficientWithoutLogarithm = "ICRUSoft.dat の\u200B係数（%1）の\u200B対数を\u200Bとれません",
+    .SurfaceDoseBelowZero = "Vorn2PDD.dat の\u200B入射表面線量が %1 mGy です。0 以上の値が\u200B必要です",
+    .SpectrumValueBelowZero = "Vorn2PDD.dat の %2 行目の\u200Bスペクトル値が %1 です。0 以上の値が\u200B必要です",
+    .RingShareOutside = "深さ %3 cm で\u200Bリング %1 の\u200B照射野内の\u200B割合が %2 に\u200Bなりました",
 };
 
 const DepthDoseCauseTexts& DepthDoseCauseTextsFor(Edition edition)

@@ -53,7 +53,7 @@ struct DepthDoseTexts {
 
   // ---- The windows ----
 
-  // Title of the program's message boxes.
+  // Title of the program's message boxes: its window's title.
   std::string_view ProgramTitle;
   // First line of the message that ends a start-up whose data could not be
   // read; the reason, naming the file, follows on the next line.
@@ -103,6 +103,14 @@ struct DepthDoseTexts {
   std::string_view TotalUnit;
   std::string_view ProcedureHeading;
   std::array<std::string_view, 5> ProcedureSteps;
+
+  // The second line of the no-organ-data message: the rows can be filled by hand.
+  std::string_view OrganRowsByHand;
+  // Names of the boxes to assistive tools, after the organ's name in the
+  // effective-dose window; the graph window's depth boxes have them alone.
+  std::string_view NearDepthName;
+  std::string_view FarDepthName;
+  std::string_view PercentName;
 };
 
 const DepthDoseTexts& DepthDoseTextsFor(Edition edition);

@@ -82,6 +82,7 @@ constexpr DialogsBTexts kJapanese{
             .Cancel = "Cancel",
             .CurrentEmpty = "　管電流を入力してください　",
             .DataEmpty = "　データを入力してください　",
+            .ComputeName = "平均管電流を計算",
         },
     .Atr =
         {
@@ -125,7 +126,7 @@ constexpr DialogsBTexts kJapanese{
             .Histories = "Photon history of MC calculation =",
             .HistoryItems = kHistoryItems,
             .HistoriesLimitBefore = "",
-            .HistoriesLimitAfter = " 以下の数値を入力して下さい（これより多いと計算が１日を超えます）",
+            .HistoriesLimitAfter = " 以下の数値を\u200B入力して下さい（これより\u200B多いと\u200B計算が\u200B１日を\u200B超えます）",
             .Ok = "OK",
             .Cancel = "Cancel",
             .CylinderCaptionLead = "半径",
@@ -194,6 +195,7 @@ constexpr DialogsBTexts kEnglish{
             .Cancel = "Cancel",
             .CurrentEmpty = "  Input Tube current ",
             .DataEmpty = "  Input data  ",
+            .ComputeName = "Calculate the average current",
         },
     .Atr = {},
     .Shape =

@@ -66,6 +66,7 @@ struct FluoroscopyTexts {
   std::string_view Cancel;
   std::string_view CurrentEmpty;
   std::string_view DataEmpty;
+  std::string_view ComputeName;  // computeButton's name to assistive tools: what it does
 };
 
 // The ATR explanation window (Japanese edition only).

@@ -12,21 +12,21 @@ constexpr EntryTexts kJapanese{
     .AboveZero = "0 より大きい数値を入力して下さい",
     .ZeroOrMore = "0 以上の数値を入力して下さい",
     .FittedFiltrationOrMore = "-10 以上の数値を入力して下さい",
-    .AboveZeroBelow90 = "0 より大きく 90 より小さい数値を入力して下さい",
+    .AboveZeroBelow90 = "0 より\u200B大きく 90 より\u200B小さい\u200B数値を\u200B入力して下さい",
     .TooLarge = "数値が大きすぎます",
     .NotANumberBefore = "「",
-    .NotANumberAfter = "」は数値として読めません。\n半角の数字と小数点「.」で、単位を付けずに入力して下さい",
+    .NotANumberAfter = "」は\u200B数値として\u200B読めません。\n半角の\u200B数字と\u200B小数点「.」で、単位を\u200B付けずに\u200B入力して下さい",
     .VoltageUpToBefore = "0 より大きく ",
     .VoltageUpToAfter = " 以下の数値を入力して下さい",
     .VoltageOfOutputData = "（使用中の出力データの最高管電圧）",
     .FsdUpToFfdBefore = "0 より大きく FFD の ",
-    .FsdUpToFfdAfter = "\u00A0cm 以下の数値を入力して下さい",
+    .FsdUpToFfdAfter = "\u00A0cm 以下の\u200B数値を\u200B入力して下さい",
 
-    .VoltageBelowOutputData = "　管電圧が出力データの範囲より低いため、１ｍの照射線量を計算できません　",
+    .VoltageBelowOutputData = "　管電圧が\u200B出力データの\u200B範囲より\u200B低いため、１ｍの\u200B照射線量を\u200B計算できません　",
     .FileNameMissing = "　ファイル名を入力して下さい　",
-    .VoltagesNotWritable = "　使用中の出力データの管電圧はファイルに書き込めません　",
-    .ConditionChangedSinceCalculation = "　計算の後で照射条件が変更されました。もう一度計算して下さい　",
-    .DoseBeyondLimit = "　入射表面線量が 1000 Gy を超えます。管電流、撮影時間、１ｍの照射線量を確かめて下さい　",
+    .VoltagesNotWritable = "　使用中の\u200B出力データの\u200B管電圧は\u200Bファイルに\u200B書き込めません　",
+    .ConditionChangedSinceCalculation = "　計算の後で\u200B照射条件が\u200B変更されました。もう一度\u200B計算して下さい　",
+    .DoseBeyondLimit = "　入射表面線量が 1000 Gy を\u200B超えます。管電流、撮影時間、１ｍの\u200B照射線量を\u200B確かめて下さい　",
 };
 
 constexpr EntryTexts kEnglish{

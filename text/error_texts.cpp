@@ -32,14 +32,14 @@ constexpr ErrorTexts kJapanese{
     .OtherOwner = "ほかのユーザーのファイルです。ファイルはそのままです",
     .ReadOnlyMedium = "読み取り専用のファイルシステムです",
     .KeptByOwnerBefore = "ユーザー「",
-    .KeptByOwnerAfter = "」のファイルで、このフォルダではその持ち主しか置き換えも削除もできません。ファイルはそのままです",
+    .KeptByOwnerAfter = "」の\u200Bファイルで、このフォルダでは\u200Bその持ち主しか\u200B置き換えも\u200B削除も\u200Bできません。ファイルは\u200Bそのままです",
     .OutOfMemory = "メモリが足りません",
     .LineBefore = "（",
     .LineAfter = " 行目）",
     .Separator = "：",
     .StepNotFinished = "この操作を完了できませんでした。データはそのままで、続けて使えます。",
     .UnknownError = "原因のわからないエラーです",
-    .FolderNotWritable = "フォルダ %1 には書き込めません。",
+    .FolderNotWritable = "フォルダ %1 には\u200B書き込めません。",
 };
 
 constexpr ErrorTexts kEnglish{

@@ -15,27 +15,27 @@ constexpr MainWinTexts kJapanese{
     .NoOptionalFilter = "―",
     .DefaultExposureTime = "0.05",
     .DefaultSite = "腹部正面",
-    .DataTableUnreadable = "データファイルを読み込めないため、Vorn-V18 を終了します。\n\n",
-    .AlreadyRunningHere = "この作業フォルダでは Vorn-V18 がすでに動いています。\n"
-                          "一つのフォルダで二つ動かすと受け渡しファイルが混ざるため、こちらを終了します。",
-    .LockUnconfirmed = "この作業フォルダでは Vorn-V18 が動いているかもしれません（ロックファイルの持ち主：",
+    .DataTableUnreadable = "データファイルを\u200B読み込めないため、Vorn-V18 を\u200B終了します。\n\n",
+    .AlreadyRunningHere = "この作業フォルダでは \u200BVorn-V18 が\u200Bすでに\u200B動いています。\n"
+                          "一つの\u200Bフォルダで\u200B二つ\u200B動かすと\u200B受け渡しファイルが\u200B混ざるため、こちらを\u200B終了します。",
+    .LockUnconfirmed = "この作業フォルダでは \u200BVorn-V18 が\u200B動いているかもしれません（ロックファイルの\u200B持ち主：",
     .LockOwnerProcess = "プロセス ",
     .LockOwnerOnHost = "、ホスト ",
     .LockOwnerUnknown = "不明",
-    .LockRemoveIfNoneRuns = "）。\nどこでも動いていなければ、終了時に消されなかったファイルです。"
-                            "次のファイルを削除してから起動し直して下さい。\n",
+    .LockRemoveIfNoneRuns = "）。\nどこでも\u200B動いていなければ、終了時に\u200B消されなかった\u200Bファイルです。"
+                            "次のファイルを\u200B削除してから\u200B起動し直して下さい。\n",
     .LockCopyEnds = "\nこちらを終了します。",
-    .LockNotAFile = "作業フォルダをロックできません。次のものは通常のファイルではありません"
-                    "（フォルダ、リンク、パイプまたはデバイス）：\n",
-    .LockNotAFileEnd = "\nこれを削除するか名前を変えてから起動し直して下さい。Vorn-V18 を終了します。",
-    .LockUnavailable = "作業フォルダをロックできないため、Vorn-V18 を終了します"
-                       "（一つのフォルダで二つ動かすと受け渡しファイルが混ざるため）。\n\n",
+    .LockNotAFile = "作業フォルダを\u200Bロックできません。次のものは\u200B通常の\u200Bファイルではありません"
+                    "（フォルダ、リンク、パイプ\u200Bまたは\u200Bデバイス）：\n",
+    .LockNotAFileEnd = "\nこれを\u200B削除するか\u200B名前を\u200B変えてから\u200B起動し直して下さい。Vorn-V18 を\u200B終了します。",
+    .LockUnavailable = "作業フォルダを\u200Bロックできないため、Vorn-V18 を\u200B終了します"
+                       "（一つの\u200Bフォルダで\u200B二つ\u200B動かすと\u200B受け渡しファイルが\u200B混ざるため）。\n\n",
     .LockFileOwner = "（持ち主：",
     .LockFileOwnerEnd = "）",
-    .LockKeptByOwner = "作業フォルダをロックできません。終了したコピーが残したロックファイルですが、"
-                       "このフォルダではその持ち主（",
-    .LockKeptByOwnerFile = "）か管理者しか削除できません。次のファイルの削除を依頼して下さい：\n",
-    .LockKeptByOwnerEnd = "\nVorn-V18 を終了します。",
+    .LockKeptByOwner = "作業フォルダを\u200Bロックできません。終了した\u200Bコピーが\u200B残した\u200Bロックファイルですが、"
+                       "このフォルダでは\u200Bその持ち主（",
+    .LockKeptByOwnerFile = "）か\u200B管理者しか\u200B削除できません。次の\u200Bファイルの\u200B削除を\u200B依頼して下さい：\n",
+    .LockKeptByOwnerEnd = "\nVorn-V18 を\u200B終了します。",
 
     .TubeFrame = " Ｘ線管・フィルタ ",
     .SiteFrame = " 照射部位 ",
@@ -126,7 +126,7 @@ constexpr MainWinTexts kJapanese{
     .CircularFieldFlat = "　円形照射野の場合、平面入射となります　",
     .CircularRefusesCurved = "　円形照射野の場合、平面入射になります　",
     .ThicknessTooLarge = "  被写体厚が (FFD-FSD) より大きくなっています  ",
-    .ShapeNotConfirmed = "　入射表面の形状を「入射表面の形状」の画面の OK ボタンで確定してから、計算して下さい　",
+    .ShapeNotConfirmed = "　入射表面の\u200B形状を\u200B「入射表面の形状」の\u200B画面の \u200BOK ボタンで\u200B確定してから、計算して下さい　",
     .CalculationFailed = "　???  正しく計算できませんでした  ???   ",
 };
 

@@ -145,21 +145,23 @@ constexpr ResultsTexts kJapanese{
     .Ok = "OK",
     .Cancel = "Cancel",
 
-    .TableFull = "　これ以上の計算結果は保存できません。現在の結果表を一旦保存し、データ消去後、"
-                 "新たな結果表に保存して下さい。",
+    .TableFull = "　これ以上の\u200B計算結果は\u200B保存できません。現在の\u200B結果表を\u200B一旦\u200B保存し、データ消去後、"
+                 "新たな\u200B結果表に\u200B保存して下さい。",
     .NoDataToSave = "保存するデータがありません",
-    .ReadErasesTable = "　ファイル読出を行うと、現在表示されている計算結果は削除されます。",
+    .ReadErasesTable = "　ファイル読出を\u200B行うと、現在\u200B表示されている\u200B計算結果は\u200B削除されます。",
     .NoDataToErase = "消去するデータがありません",
-    .EraseConfirm = "　現在表示されている計算結果は削除されます　",
-    .InputNameAndComment = "　コメントおよびファイル名を入力して下さい　",
-    .Saved = "　計算結果をエクセル(csv)形式で保存しました　",
+    .EraseConfirm = "　現在\u200B表示されている\u200B計算結果は\u200B削除されます　",
+    .InputNameAndComment = "　コメントおよび\u200Bファイル名を\u200B入力して下さい　",
+    .Saved = "　計算結果を\u200Bエクセル(csv)形式で\u200B保存しました　",
     .CannotSave = "　ファイルを保存できませんでした　",
     .SelectFile = "　ファイルを選択して下さい　",
     .CannotRead = "　*** このファイルは正しく読み込めません　***  ",
     .NoDataToPrint = "印刷するデータがありません",
     .PrinterReady = "　プリンターは準備できていますか？　",
-    .PrintedToFile = "　プリンターが見つからないため、結果表を PDF ファイルに出力しました　",
+    .PrintedToFile = "　プリンターが\u200B見つからないため、結果表を \u200BPDF ファイルに\u200B出力しました　",
     .CannotPrint = "　印刷できませんでした　",
+    .DriveListName = "ドライブ",
+    .FolderListName = "フォルダー",
 };
 
 constexpr ResultsTexts kEnglish{
@@ -227,6 +229,8 @@ constexpr ResultsTexts kEnglish{
     .PrinterReady = "　Is the printer ready ?　",
     .PrintedToFile = "  No printer was found: the result sheet was written to a PDF file  ",
     .CannotPrint = "  Could not print  ",
+    .DriveListName = "Drive",
+    .FolderListName = "Folder",
 };
 
 }  // namespace

@@ -84,6 +84,10 @@ struct ResultsTexts {
   std::string_view PrinterReady;
   std::string_view PrintedToFile;  // followed by the PDF file's name
   std::string_view CannotPrint;    // followed by the reason
+
+  // ---- names of the file dialogs' lists to assistive tools (no label stands for them) ----
+  std::string_view DriveListName;
+  std::string_view FolderListName;
 };
 
 const ResultsTexts& ResultsTextsFor(Edition edition);

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     }
     return vorn::qt::RunEventLoop(program.app);
   } catch (const std::exception& e) {
-    std::cerr << vorn::pdd::ProgramTitle(kEdition) << ": " << e.what() << '\n';
+    std::cerr << std::filesystem::path(argc > 0 ? argv[0] : "").filename().string() << ": " << e.what() << '\n';
     return 1;
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/control_views.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/drawn_widgets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
@@ -20,6 +22,7 @@
 #include "platform/qt/painting.h"
 #include "platform/qt/text_layout.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/utf8.h"
 
 namespace vorn::qt {
 
@@ -114,6 +117,20 @@ public:
     }
     return false;
   }
+  // A value that labels stand for ("1st HVL") is named by them, then its
+  // value; a caption shown on other lines than its own keeps its own.
+  void ApplyName() override
+  {
+    const std::string& caption = static_cast<ui::Label&>(*control_).Caption();
+    const std::string labels = control_->AccessibleName();
+    if (!labels.empty()) {
+      const std::string value = ui::CaptionAsName(caption);
+      widget()->setAccessibleName(Q(value.empty() ? labels : labels + " " + value));
+      return;
+    }
+    const QString readable = Q(ui::WithoutBreakMarks(caption));
+    widget()->setAccessibleName(widget()->text() == Q(caption) && readable == Q(caption) ? QString() : readable);
+  }
 
 private:
   QLabel* widget() const { return static_cast<QLabel*>(widget_); }
@@ -126,7 +143,7 @@ private:
     const double width = widget()->contentsRect().width() - 1.0;
     const QString shown = width > 0.0 ? EvenText(caption, QFontMetricsF(widget()->font()), width) : caption;
     widget()->setText(shown);
-    widget()->setAccessibleName(shown == caption ? QString() : caption);
+    ApplyName();
   }
   bool afterDouble_ = false;
 };
@@ -210,6 +227,20 @@ public:
       default: ControlView::Apply(what);
     }
   }
+  // A name of its own (a symbol's button: what it does); else the caption
+  // where the face shows it on other lines.
+  void ApplyName() override
+  {
+    auto* b = static_cast<QPushButton*>(widget_);
+    const std::string own = control_->AccessibleName();
+    const std::string& caption = static_cast<ui::CommandButton&>(*control_).Caption();
+    const QString readable = Q(ui::WithoutBreakMarks(caption));
+    if (!own.empty()) {
+      b->setAccessibleName(Q(own));
+    } else {
+      b->setAccessibleName(b->text() == Q(caption) && readable == Q(caption) ? QString() : readable);
+    }
+  }
 
 private:
   // A push button does not wrap its caption: the lines the old desktop
@@ -224,7 +255,7 @@ private:
     const QString shown = ButtonCaptionText(caption, QFontMetricsF(b->font()), b->width() - 2 * (margin / 2 + frame),
                                             b->height() - 2 * frame);
     b->setText(shown);
-    b->setAccessibleName(shown == caption ? QString() : caption);
+    ApplyName();
   }
 
 protected:
@@ -379,7 +410,7 @@ public:
 
 class ComboBoxView final : public ControlView {
 public:
-  ComboBoxView(FormWindow& w, ui::ComboBox& combo, QWidget* parent) : ControlView(w, combo, new QComboBox(parent))
+  ComboBoxView(FormWindow& w, ui::ComboBox& combo, QWidget* parent) : ControlView(w, combo, new NamedComboBox(parent))
   {
     QComboBox* c = box();
     c->setEditable(combo.Style() == ui::ComboStyle::DropdownCombo);
@@ -427,6 +458,12 @@ public:
   void FocusArrived() override
   {
     if (QLineEdit* line = box()->lineEdit()) SelectAll(line);
+  }
+
+  void ApplyName() override
+  {
+    ControlView::ApplyName();
+    if (QLineEdit* line = box()->lineEdit()) line->setAccessibleName(widget_->accessibleName());
   }
 
 private:
@@ -522,7 +559,7 @@ private:
 
 class DriveListView final : public ControlView {
 public:
-  DriveListView(FormWindow& w, ui::DriveListBox& drives, QWidget* parent) : ControlView(w, drives, new QComboBox(parent))
+  DriveListView(FormWindow& w, ui::DriveListBox& drives, QWidget* parent) : ControlView(w, drives, new NamedComboBox(parent))
   {
     auto* c = static_cast<QComboBox*>(widget_);
     QObject::connect(c, &QComboBox::activated, c, [this](int index) {
@@ -570,12 +607,22 @@ public:
   PictureBoxView(FormWindow& w, ui::PictureBox& picture, QWidget* parent)
       : ControlView(w, picture, new PictureWidget(picture, parent))
   {
+    static_cast<PictureWidget*>(widget_)->SetPress([this] {
+      window_.User(*this, [this] { control_->UserDblClick(); });
+    });
   }
   void Apply(ui::Prop what) override
   {
     auto& picture = static_cast<ui::PictureBox&>(*control_);
     switch (what) {
-      case ui::Prop::Drawing: widget_->update(); break;
+      case ui::Prop::Drawing:
+        widget_->update();
+        if (picture.Role() == ui::PictureRole::Table && QAccessible::isActive()) {
+          // A drawn table's cells are what it shows now.
+          QAccessibleTableModelChangeEvent event(widget_, QAccessibleTableModelChangeEvent::ModelReset);
+          QAccessible::updateAccessibility(&event);
+        }
+        break;
       case ui::Prop::Style:
         static_cast<PictureWidget*>(widget_)->ApplyBorder();
         window_.PlaceInside(picture);
@@ -598,8 +645,11 @@ public:
   void Forget() override
   {
     static_cast<PictureWidget*>(widget_)->Forget();
+    static_cast<PictureWidget*>(widget_)->SetPress({});
     ControlView::Forget();
   }
+  // The picture's interface reads its name from the model.
+  void ApplyName() override {}
   bool Mouse(QMouseEvent* e) override
   {
     auto& picture = static_cast<ui::PictureBox&>(*control_);
@@ -692,7 +742,7 @@ void ControlView::ApplyAll()
 {
   for (const ui::Prop p : {ui::Prop::Geometry, ui::Prop::Font, ui::Prop::BackColor, ui::Prop::Caption, ui::Prop::Text,
                            ui::Prop::Style, ui::Prop::List, ui::Prop::ListIndex, ui::Prop::Value, ui::Prop::Enabled,
-                           ui::Prop::Visible, ui::Prop::ToolTip, ui::Prop::TabOrder, ui::Prop::Drawing})
+                           ui::Prop::Visible, ui::Prop::ToolTip, ui::Prop::TabOrder, ui::Prop::Drawing, ui::Prop::Name})
     Apply(p);
 }
 
@@ -706,6 +756,7 @@ void ControlView::Apply(ui::Prop what)
     case ui::Prop::Font: ApplyFont(); break;
     case ui::Prop::ForeColor:
     case ui::Prop::BackColor: ApplyColors(); break;
+    case ui::Prop::Name: ApplyName(); break;
     case ui::Prop::TabOrder:
       widget_->setFocusPolicy(!control_->TakesFocus() ? Qt::NoFocus
                               : control_->TabStop()   ? Qt::StrongFocus
@@ -717,6 +768,14 @@ void ControlView::Apply(ui::Prop what)
 }
 
 void ControlView::Forget() { control_ = nullptr; }
+
+void ControlView::ApplyName()
+{
+  // Without a name of its own a widget is named by Qt's guess (a box inside a
+  // frame by the frame's caption): only the model's name is set.
+  const std::string name = control_->AccessibleName();
+  if (!name.empty()) widget_->setAccessibleName(Q(name));
+}
 
 void ControlView::ApplyGeometry() { widget_->setGeometry(window_.PlaceRect(*control_)); }
 

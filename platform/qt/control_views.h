@@ -39,6 +39,10 @@ public:
   // The program moved the focus here (not a click or Tab).
   virtual void FocusArrived() {}
 
+  // The control's name to assistive tools, from the model (its own name, or
+  // the captions of the labels that stand for it).
+  virtual void ApplyName();
+
   // Widget -> model, from the window's event filter; true consumes the event.
   bool Key(QKeyEvent* event);
   virtual bool Mouse(QMouseEvent*) { return false; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 #include <QPen>
 #include <QWidget>
 
@@ -18,12 +19,22 @@ public:
   PictureWidget(ui::PictureBox& picture, QWidget* parent);
   void Forget() { picture_ = nullptr; }
   void ApplyBorder();
+  // Null once the model's picture is gone.
+  ui::PictureBox* Picture() const { return picture_; }
+  // What an assistive tool's press does to a picture that stands for a
+  // command (its view sets it: the picture's double click).
+  void SetPress(std::function<void()> press) { press_ = std::move(press); }
+  void Press() const
+  {
+    if (press_) press_();
+  }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
   ui::PictureBox* picture_;
+  std::function<void()> press_;
 };
 
 // A straight line between two points of its parent; passes the mouse through.

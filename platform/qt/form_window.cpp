@@ -8,11 +8,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/painting.h"
@@ -31,6 +33,11 @@ int Pixels(double twips) { return static_cast<int>(std::lround(twips * kPixelsPe
 // A frame that the desktop has not drawn yet is taken to be about as large as
 // a common title bar and border.
 const QMargins kGuessedFrame(4, 36, 4, 4);
+
+// How often and how long a window placed beside another waits for the
+// desktop to frame both.
+constexpr int kSettleMs = 50;
+constexpr int kSettleTries = 20;
 
 QMargins FrameOf(const QWidget& window)
 {
@@ -65,6 +72,7 @@ private:
 FormWindow::FormWindow(ui::Form& form)
     : QWidget(nullptr), form_(&form), scroll_(new QScrollArea(this)), surface_(new QWidget)
 {
+  InstallAccessibility();
   setObjectName(QString::fromStdString(form.Name()));
   // The form's size is fixed: a maximize button would do nothing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -182,10 +190,16 @@ void FormWindow::FormChanged(ui::Prop what)
 
 void FormWindow::ControlChanged(ui::Control& control, ui::Prop what)
 {
-  ControlView* view = ViewOf(control);
-  if (view == nullptr || view->Control() == nullptr) return;
   const ApplyScope scope(*this);
-  view->Apply(what);
+  if (ControlView* view = ViewOf(control); view != nullptr && view->Control() != nullptr) view->Apply(what);
+  if (what != ui::Prop::Caption) return;
+  // The controls named after this caption follow it.
+  for (ControlView* v : order_) {
+    const ui::Control* named = v->Control();
+    if (named == nullptr) continue;
+    const std::vector<const ui::Control*>& labels = named->CaptionLabels();
+    if (std::find(labels.begin(), labels.end(), &control) != labels.end()) v->Apply(ui::Prop::Name);
+  }
 }
 
 void FormWindow::FocusChanged(ui::Control* now)
@@ -381,16 +395,41 @@ void FormWindow::PlaceOnFirstShow()
   const QSize frame = size().grownBy(FrameMargins());
   if (form_->HasPosition()) {
     move(KeepInside(QPoint(Pixels(form_->Left()), Pixels(form_->Top())), frame, area));
-  } else if (const FormWindow* owner = OwnerWindow()) {
+  } else if (FormWindow* owner = OwnerWindow()) {
     QRect ownerFrame = owner->frameGeometry();
     if (FrameOf(*owner).isNull()) ownerFrame = owner->geometry().marginsAdded(FrameMargins());
     move(PlaceBeside(ownerFrame, frame, area));
+    // The frames were guessed (the desktop frames a window once it shows):
+    // placed again with the real ones, so that a guess too large or too
+    // small neither covers the owner nor leaves a gap.
+    besideOwner_ = owner;
+    QTimer::singleShot(kSettleMs, this, [this] { SettleBeside(kSettleTries); });
   } else {
-    // A program's first window: at the screen's top left corner, as the old
-    // desktop placed windows, leaving the room beside it to the windows it
-    // opens (a desktop's own placement may leave part of it beyond the edge).
-    move(area.topLeft());
+    // A program's first window without a place of its own goes where the
+    // desktop puts it: a window manager keeps it off the windows already
+    // there, also another program's (a second depth-dose program's). What
+    // the desktop leaves beyond the screen's edge is moved in (moveEvent).
+    keepInsideAfterDesktop_ = true;
   }
+}
+
+void FormWindow::SettleBeside(int triesLeft)
+{
+  FormWindow* owner = besideOwner_.data();
+  if (owner == nullptr || form_ == nullptr || !isVisible() || !owner->isVisible()) {
+    besideOwner_.clear();
+    return;
+  }
+  if (FrameOf(*this).isNull() || FrameOf(*owner).isNull()) {
+    // Not framed yet (or never: no window manager, whose frames stay null).
+    if (triesLeft > 0) QTimer::singleShot(kSettleMs, this, [this, triesLeft] { SettleBeside(triesLeft - 1); });
+    return;
+  }
+  besideOwner_.clear();
+  const QScreen* at = screen();
+  if (at == nullptr) return;
+  const QPoint place = PlaceBeside(owner->frameGeometry(), frameGeometry().size(), at->availableGeometry());
+  if (place != pos()) move(place);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -432,6 +471,16 @@ void FormWindow::moveEvent(QMoveEvent* event)
 {
   QWidget::moveEvent(event);
   if (form_ == nullptr || !isVisible()) return;
+  if (keepInsideAfterDesktop_ && !FrameOf(*this).isNull()) {
+    keepInsideAfterDesktop_ = false;
+    if (const QScreen* at = screen()) {
+      const QRect area = at->availableGeometry();
+      if (!area.contains(frameGeometry())) {
+        move(KeepInside(pos(), frameGeometry().size(), area));
+        return;
+      }
+    }
+  }
   // Where the desktop put the window (or the user dragged it) becomes the
   // form's Left and Top, so that windows placed beside it land beside it.
   const QPoint at = pos();  // the frame's top-left corner, as Left and Top

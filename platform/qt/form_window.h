@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/qt/control_views.h"
@@ -72,10 +73,13 @@ private:
   // The window at its fitted size on the screen it is on or goes to.
   void Fit();
   // Where the window goes when it is first shown: inside its screen, beside
-  // the window it belongs to when the form has no place of its own, at the
-  // screen's top left when it belongs to none (a program's first window).
+  // the window it belongs to when the form has no place of its own, where
+  // the desktop puts it when it belongs to none (a program's first window).
   void PlaceOnFirstShow();
   FormWindow* OwnerWindow() const;
+  // Places the window beside its owner again once the desktop has framed
+  // both (it was placed with guessed frames); gives up after `triesLeft` waits.
+  void SettleBeside(int triesLeft);
   QScreen* TargetScreen() const;
   // The frame around the inside: this window's own once the desktop has
   // framed it, else one of the program's framed windows', else a guess.
@@ -85,6 +89,8 @@ private:
   QScrollArea* scroll_;
   QWidget* surface_;  // the form's inside, the controls' parent
   bool shownBefore_ = false;
+  bool keepInsideAfterDesktop_ = false;  // until the desktop has framed and placed it
+  QPointer<FormWindow> besideOwner_;     // placed beside it with guessed frames
   std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
   std::vector<ControlView*> order_;  // creation order
   QHash<QObject*, ControlView*> byWidget_;

@@ -8,12 +8,15 @@
 
 namespace vorn::qt {
 
-// The lines of a paragraph too wide for `width` (pixels): broken where the
-// script allows a break (between words, and between most Japanese
-// characters), in as few lines as filling each line allows, and those lines
-// as even as that number allows, so that no line is left with a word or a
-// character alone ("下さ" / "い"). A paragraph that fits is one line; a piece
-// without a break that is wider than `width` keeps a line of its own.
+// The lines of a paragraph too wide for `width` (pixels): broken between
+// words; in Japanese text only after an ideographic blank, 、, 。 or a
+// closing bracket, before an opening one, and at the phrase boundaries the
+// text marks with a zero-width space, never inside a word; in as few lines as filling each line allows,
+// and those lines as even as that number allows, so that no line is left
+// with a word or a character alone ("下さ" / "い"). A paragraph that fits is
+// one line. A Japanese run too wide for a line without such a break breaks
+// between its characters; a piece without any break that is wider than
+// `width` keeps a line of its own. The lines come without the marks.
 QStringList EvenLines(const QString& paragraph, const QFontMetricsF& metrics, double width);
 
 // The text with each of its paragraphs ('\n' apart) broken as EvenLines does.

@@ -7,6 +7,10 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/utf8.h"
 
 namespace vorn::ui {
 
@@ -163,6 +167,37 @@ void Control::SetBackColor(Color color)
   Changed(Prop::BackColor);
 }
 
+void Control::SetCaptionLabel(const Control& label) { SetCaptionLabels({&label}); }
+
+void Control::SetCaptionLabels(std::vector<const Control*> labels)
+{
+  for (const Control* label : labels) {
+    if (label == nullptr || &label->OwnerForm() != &OwnerForm())
+      throw std::invalid_argument(name_ + ": a caption label must be a control of " + OwnerForm().Name());
+  }
+  captionLabels_ = std::move(labels);
+  Changed(Prop::Name);
+}
+
+void Control::SetAccessibleName(std::string name)
+{
+  accessibleName_ = std::move(name);
+  Changed(Prop::Name);
+}
+
+std::string Control::AccessibleName() const
+{
+  if (!accessibleName_.empty()) return CaptionAsName(accessibleName_);
+  std::string name;
+  for (const Control* label : captionLabels_) {
+    const std::string caption = CaptionAsName(CaptionOf(*label));
+    if (caption.empty()) continue;
+    if (!name.empty()) name += ' ';
+    name += caption;
+  }
+  return name;
+}
+
 bool Control::Reachable() const { return enabled_ && visible_ && parent_.ChildrenReachable(); }
 
 bool Control::Usable() const { return Reachable() && OwnerForm().Shown(); }
@@ -244,6 +279,17 @@ void Control::UserMouseUp(int button, int shift, double x, double y)
 {
   RequireUsable("release the mouse on");
   RunUserEvent([=, this] { Raise(MouseUp, button, shift, x, y); });
+}
+
+const std::string& CaptionOf(const Control& control)
+{
+  static const std::string kNone;
+  if (const auto* c = dynamic_cast<const Label*>(&control)) return c->Caption();
+  if (const auto* c = dynamic_cast<const Frame*>(&control)) return c->Caption();
+  if (const auto* c = dynamic_cast<const CommandButton*>(&control)) return c->Caption();
+  if (const auto* c = dynamic_cast<const OptionButton*>(&control)) return c->Caption();
+  if (const auto* c = dynamic_cast<const CheckBox*>(&control)) return c->Caption();
+  return kNone;
 }
 
 // ---------------------------------------------------------------- Container

@@ -65,7 +65,8 @@ enum class Prop {
   Scale,
   Style,
   Front,
-  KeyPreview
+  KeyPreview,
+  Name  // the name to assistive tools
 };
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
@@ -123,6 +124,22 @@ public:
   void SetForeColor(Color color);
   Color BackColor() const { return backColor_; }
   void SetBackColor(Color color);
+
+  // ---- its name to assistive tools ----
+  // The label that stands for the control (a box's caption), or the labels
+  // that together do (a box in a grid of boxes: its row's, then its
+  // column's). A label here is any control of the same form that shows a
+  // caption: a label, a frame, a check box or option button. The name
+  // follows their captions as they change.
+  void SetCaptionLabel(const Control& label);
+  void SetCaptionLabels(std::vector<const Control*> labels);
+  const std::vector<const Control*>& CaptionLabels() const { return captionLabels_; }
+  // A name of its own, where no label stands for the control (a button whose
+  // face is a symbol): it wins over the caption labels.
+  void SetAccessibleName(std::string name);
+  // The explicit name, else the caption labels' captions (without their
+  // blanks around, joined by a blank), else empty.
+  std::string AccessibleName() const;
 
   // ---- focus ----
   // True for kinds that can hold the focus (boxes, buttons, lists, pictures).
@@ -201,7 +218,12 @@ private:
   std::optional<FontSpec> font_;
   Color foreColor_ = colors::ButtonText;
   Color backColor_ = colors::ButtonFace;
+  std::vector<const Control*> captionLabels_;
+  std::string accessibleName_;
 };
+
+// The caption a control shows (a label's, a frame's, a button's), or empty.
+const std::string& CaptionOf(const Control& control);
 
 // A form, a frame or a picture box: holds controls and gives them their font
 // and their units.

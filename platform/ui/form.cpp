@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/text_box.h"
 
 namespace vorn::ui {
 
@@ -147,19 +148,37 @@ void Form::Show()
   visible_ = true;
   if (!wasVisible) Notify(Prop::Visible);
   app_.BringToFront(*this);
-  if (!wasVisible && active_ == nullptr) FocusFirst();
+  if (!wasVisible) FocusFirst();
 }
 
 namespace {
 
-// The control of the lowest tab index that can take the focus (the earlier
-// declared one of equal indexes), searching frames and pictures too.
-void FindFirst(const Container& container, Control*& best)
+// A control the user enters or chooses a value in.
+bool IsBox(const Control& c)
+{
+  switch (c.Kind()) {
+    case Kind::TextBox: return !static_cast<const TextBox&>(c).Locked();
+    case Kind::ComboBox:
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox:
+    case Kind::DriveListBox: return true;
+    default: return false;
+  }
+}
+
+// The control of the lowest tab index that can take the focus and passes
+// `wanted` (the earlier declared one of equal indexes), searching frames and
+// pictures too.
+template <class Wanted>
+void FindFirst(const Container& container, Control*& best, const Wanted& wanted)
 {
   for (Control* c : container.Children()) {
-    if (c->TakesFocus() && c->TabStop() && c->Reachable() && (best == nullptr || c->TabIndex() < best->TabIndex()))
+    if (c->TakesFocus() && c->TabStop() && c->Reachable() && wanted(*c) &&
+        (best == nullptr || c->TabIndex() < best->TabIndex()))
       best = c;
-    if (const auto* inner = dynamic_cast<const Container*>(c); inner != nullptr && c->Reachable()) FindFirst(*inner, best);
+    if (const auto* inner = dynamic_cast<const Container*>(c); inner != nullptr && c->Reachable())
+      FindFirst(*inner, best, wanted);
   }
 }
 
@@ -168,7 +187,10 @@ void FindFirst(const Container& container, Control*& best)
 void Form::FocusFirst()
 {
   Control* first = nullptr;
-  FindFirst(*this, first);
+  FindFirst(*this, first, IsBox);
+  if (first == nullptr && defaultButton_ != nullptr && defaultButton_->Reachable() && defaultButton_->TakesFocus())
+    first = defaultButton_;
+  if (first == nullptr) FindFirst(*this, first, [](const Control&) { return true; });
   if (first != nullptr) MoveFocus(first);
 }
 

@@ -79,9 +79,11 @@ public:
   // Runs the Load event the first time (the form's first use).
   void EnsureLoaded();
   // Loads the form if needed, shows it modeless and brings it to the front
-  // (also when it was already shown). A form shown with no control holding
-  // the focus gives it to the first control in tab order (GotFocus runs).
-  // Ignored once the program has ended.
+  // (also when it was already shown). Each showing of a hidden form starts
+  // with the focus on its first box in tab order (a text box the user may
+  // edit, a list or a combo), else on its default button, else on its first
+  // control in tab order (GotFocus runs): a dialog shown again does not
+  // start where the last showing ended. Ignored once the program has ended.
   void Show();
   void Hide();
   bool Visible() const { return visible_; }

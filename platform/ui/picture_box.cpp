@@ -37,6 +37,18 @@ Size PictureBox::DrawingAreaTwips() const
           std::max(0.0, Height() * outer.TwipsPerUnitY() - inset)};
 }
 
+void PictureBox::SetRole(ui::PictureRole role)
+{
+  role_ = role;
+  Changed(Prop::Name);
+}
+
+void PictureBox::SetLastBandName(std::string name)
+{
+  lastBandName_ = std::move(name);
+  Changed(Prop::Name);
+}
+
 const FontMetrics& PictureBox::Metrics() const { return OwnerForm().App().services().Metrics(); }
 
 }  // namespace vorn::ui

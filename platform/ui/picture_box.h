@@ -20,6 +20,12 @@
 
 namespace vorn::ui {
 
+// What a picture stands for to assistive tools: a drawing; a command (its
+// double click does something), read as a button that a press runs; a ruled
+// table (its line controls the rules, its texts the cells), read as a table
+// while its rules are shown.
+enum class PictureRole { Graphic, Button, Table };
+
 class PictureBox final : public Control, public Container, public Canvas {
 public:
   PictureBox(ui::Container& parent, std::string name, Rect bounds = {});
@@ -40,6 +46,13 @@ public:
   void SetBorderStyle(ui::BorderStyle border);
   // The drawing area inside the border, in twips (2 pixels of border a side).
   Size DrawingAreaTwips() const override;
+
+  ui::PictureRole Role() const { return role_; }
+  void SetRole(ui::PictureRole role);
+  // A table's name for its last band, the one under its last rule across
+  // (a totals line); the other bands go by their numbers.
+  const std::string& LastBandName() const { return lastBandName_; }
+  void SetLastBandName(std::string name);
 
   // The drawing colour and font (the Canvas's).
   Color ForeColor() const { return Canvas::ForeColor(); }
@@ -69,6 +82,8 @@ protected:
 
 private:
   DisplayList items_;
+  ui::PictureRole role_ = ui::PictureRole::Graphic;
+  std::string lastBandName_;
   bool autoRedraw_ = false;
   ui::BorderStyle border_ = ui::BorderStyle::FixedSingle;
 };

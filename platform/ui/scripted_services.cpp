@@ -1,5 +1,7 @@
 #include "platform/ui/scripted_services.h"
 
+#include "platform/ui/utf8.h"
+
 #include "platform/errors.h"
 
 namespace vorn::ui {
@@ -31,14 +33,16 @@ void ScriptedServices::ExpectMsgBox(std::string text, MsgAnswer answer)
   script_.push_back(Expected{std::move(text), answer});
 }
 
-MsgAnswer ScriptedServices::MsgBox(const std::string& text, int style, const std::string& title)
+MsgAnswer ScriptedServices::MsgBox(const std::string& shown, int style, const std::string& title)
 {
+  // As a reader reads it: the break marks that only place its line breaks do not show.
+  const std::string text = WithoutBreakMarks(shown);
   calls.push_back("MsgBox " + text);
   MsgBoxCall call{text, style, title, vbOK};
   std::string problem;
   if (script_.empty()) {
     problem = "no message box was expected";
-  } else if (script_.front().text && *script_.front().text != text) {
+  } else if (script_.front().text && WithoutBreakMarks(*script_.front().text) != text) {
     problem = "expected the text \"" + *script_.front().text + "\"";
   } else if (!AnswerFits(script_.front().answer, style)) {
     problem = "the scripted answer is not one of its buttons";

@@ -7,6 +7,9 @@
 //   EXPECT_EQ(services.PendingMsgBoxes(), 0u);
 //   EXPECT_EQ(services.calls, (std::vector<std::string>{"Beep", "MsgBox 　ファイルを選択して下さい　"}));
 //
+// Texts are recorded and compared as a reader reads them, without the break
+// marks (utf8.h) that place a Japanese text's line breaks.
+//
 // A message box that the script does not expect (none queued, or another text
 // than queued, or an answer that is not one of its buttons) throws
 // UnexpectedMessageBox, which fails the test with the box's text.

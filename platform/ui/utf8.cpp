@@ -89,4 +89,48 @@ bool IsFullWidth(char32_t c)
          c == 0x2015;                             // the horizontal bar of empty cells
 }
 
+std::string WithoutBreakMarks(std::string_view text)
+{
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at, kBreakMark.size()) == kBreakMark) {
+      at += kBreakMark.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+std::string CaptionAsName(std::string_view caption)
+{
+  std::string name = WithoutBreakMarks(caption);
+  for (char& c : name) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  constexpr std::string_view kIdeographicSpace = "\u3000";
+  bool trimmed = true;
+  while (trimmed) {
+    trimmed = false;
+    if (!name.empty() && name.front() == ' ') {
+      name.erase(0, 1);
+      trimmed = true;
+    }
+    if (!name.empty() && name.back() == ' ') {
+      name.pop_back();
+      trimmed = true;
+    }
+    if (name.starts_with(kIdeographicSpace)) {
+      name.erase(0, kIdeographicSpace.size());
+      trimmed = true;
+    }
+    if (name.ends_with(kIdeographicSpace)) {
+      name.erase(name.size() - kIdeographicSpace.size());
+      trimmed = true;
+    }
+  }
+  return name;
+}
+
 }  // namespace vorn::ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/window_port.h"
+#include "platform/ui/utf8.h"
 
 namespace vorn::testing {
 
@@ -53,9 +54,10 @@ public:
     ++yields;
     events.push_back("yield");
   }
+  // Messages as a reader reads them, without the marks that only place line breaks.
   void ShowMessage(std::string_view text, MsgIcon icon, MsgTitle title) override
   {
-    messages.push_back({std::string(text), icon, title});
+    messages.push_back({ui::WithoutBreakMarks(text), icon, title});
     events.push_back("message");
   }
   void Beep() override

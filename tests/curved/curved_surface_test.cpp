@@ -52,7 +52,7 @@ public:
   }
   bool AskOkCancel(std::string_view text, MsgIcon icon, MsgTitle title) override
   {
-    messages.push_back({std::string(text), icon, title});
+    messages.push_back({ui::WithoutBreakMarks(text), icon, title});
     events.push_back("ask");
     return on_ask && on_ask();
   }

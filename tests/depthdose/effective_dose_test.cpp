@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/seqfile.h"
+#include "platform/ui/utf8.h"
 #include "tests/depthdose/pdd_fixture.h"
 #include "text/depthdose_texts.h"
 #include "tests/support/failing_writes.h"
@@ -289,7 +290,8 @@ TEST_F(EffectiveDose, ATotalTheResultTableCannotHoldIsNotHandedBack)
   EXPECT_TRUE(r.completed);
   EXPECT_EQ(r.total_text, "1000000.000");
   EXPECT_FALSE(r.handed_back);
-  EXPECT_EQ(r.not_handed_back, "　この実効線量は結果表に入れられない大きさです（1000000 mSv 以上）。結果表に渡されません　");
+  EXPECT_EQ(ui::WithoutBreakMarks(r.not_handed_back),
+            "　この実効線量は結果表に入れられない大きさです（1000000 mSv 以上）。結果表に渡されません　");
   EXPECT_FALSE(std::filesystem::exists(File("Eff-Dose.dat")));
 }
 

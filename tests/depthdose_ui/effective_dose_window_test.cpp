@@ -2,6 +2,7 @@
 // edition, its layout and texts, OK with hand-worked doses, refusals, the
 // hand-back file, Reset, Exit, and closing it through its frame.
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,38 @@ TEST_F(EffectiveDoseWindowTest, OrganRowsKeepTheirControlNamesAndTabOrder)
   // Between the headings and the commands, as before.
   EXPECT_LT(f.resultHeading[3].TabIndex(), f.organRows[0].check.TabIndex());
   EXPECT_GT(f.resetButton.TabIndex(), lastTab);
+}
+
+TEST_F(EffectiveDoseWindowTest, EveryBoxOfBothWindowsIsNamedTheOrganBoxesByOrganAndColumn)
+{
+  for (const Edition edition : {Edition::English, Edition::Japanese}) {
+    Started(edition);
+    for (const ui::Form* form : std::initializer_list<const ui::Form*>{&graph(), &organs()}) {
+      std::set<std::string> names;
+      std::vector<const ui::Control*> boxes;
+      const auto collect = [&boxes](const ui::Container& container, const auto& self) -> void {
+        for (const ui::Control* c : container.Children()) {
+          if (c->Kind() == ui::Kind::TextBox) boxes.push_back(c);
+          if (const auto* inner = dynamic_cast<const ui::Container*>(c)) self(*inner, self);
+        }
+      };
+      collect(*form, collect);
+      for (const ui::Control* box : boxes) {
+        EXPECT_FALSE(box->AccessibleName().empty()) << form->Name() << " " << box->Name();
+        EXPECT_TRUE(names.insert(box->AccessibleName()).second) << box->Name() << " " << box->AccessibleName();
+      }
+    }
+    // The organ's name without the blanks and the dash that pad its caption.
+    const OrganRowControls& lung = organs().organRows[3];
+    if (edition == Edition::English) {
+      EXPECT_EQ(lung.nearDepthBox.AccessibleName(), "Lung depth from (cm)");
+      EXPECT_EQ(lung.percentBox.AccessibleName(), "Lung percentage in the irradiated volume (%)");
+    } else {
+      EXPECT_EQ(lung.check.Caption(), "　肺 　 ―");
+      EXPECT_EQ(lung.farDepthBox.AccessibleName(), "肺 深さ（まで） cm");
+    }
+    program_.reset();
+  }
 }
 
 TEST_F(EffectiveDoseWindowTest, JapaneseLayoutAndHeadingsWithFewerLines)
@@ -326,7 +359,7 @@ TEST_F(EffectiveDoseWindowTest, ResetWithTheOrganFileGoneLeavesTheRowsEmpty)
   Started(Edition::English);
   graph().effectiveDoseButton.UserClick();
   fs::remove(File("Organ-data/Abdomen-F.csv"));
-  services_.ExpectMsgBox("There is no data of Abdomen-F");
+  services_.ExpectMsgBox("There is no data of Abdomen-F\n" + std::string(DepthDoseTextsFor(Edition::English).OrganRowsByHand));
   organs().resetButton.UserClick();
   EXPECT_EQ(services_.PendingMsgBoxes(), 0u);
   EXPECT_EQ(organs().organRows[1].check.Value(), ui::vbUnchecked);

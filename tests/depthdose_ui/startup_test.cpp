@@ -108,7 +108,7 @@ TEST_F(Startup, AcceptingFortyCentimetresComputesWithFortyAndEnablesTheButton)
                    "DoEvents"}));
   EXPECT_EQ(services_.msgBoxes[0].style, ui::vbExclamation | ui::vbOKOnly);
   EXPECT_EQ(services_.msgBoxes[1].style, ui::vbOKCancel);
-  EXPECT_EQ(services_.msgBoxes[0].title, "Vorn18E_PDD");
+  EXPECT_EQ(services_.msgBoxes[0].title, "Central-Axis Depth Dose for Diagnostic X-rays");  // the window's title
   EXPECT_DOUBLE_EQ(module().InObjectThickness, 40.0);
   EXPECT_TRUE(graph().effectiveDoseButton.Enabled());
   EXPECT_GT(module().PddTable[3][80], 0.0);  // 80 slabs for 40 cm
@@ -138,7 +138,7 @@ TEST_F(Startup, JapaneseThicknessQuestionsUseTheirOwnTexts)
   services_.ExpectMsgBox("体厚を40cmとして計算しますか？", ui::vbCancel);
   program_->Start();
   EXPECT_EQ(services_.PendingMsgBoxes(), 0u);
-  EXPECT_EQ(services_.msgBoxes[0].title, "vorn18J_PDD");
+  EXPECT_EQ(services_.msgBoxes[0].title, "Central-Axis Depth Dose for Diagnostic X-rays");
   EXPECT_FALSE(graph().effectiveDoseButton.Enabled());
 }
 
@@ -153,10 +153,14 @@ TEST_F(Startup, SiteNameWithACommaIsCutThereAndItsOrganFileFound)
 TEST_F(Startup, MissingOrganFileIsToldOverTheFinishedGraph)
 {
   Make(Edition::English, {.site = "Knee"});
-  services_.ExpectMsgBox("There is no data of Knee");
+  // The rows stay open to typing, and the message says so.
+  const std::string told =
+      "There is no data of Knee\n"
+      "Tick the organs in the irradiated volume and type their depths and percentages into the table.";
+  services_.ExpectMsgBox(told);
   program_->Start();
   EXPECT_EQ(services_.PendingMsgBoxes(), 0u);
-  EXPECT_EQ(services_.calls.back(), "MsgBox There is no data of Knee");
+  EXPECT_EQ(services_.calls.back(), "MsgBox " + told);
   EXPECT_EQ(services_.msgBoxes[0].style, ui::vbOKOnly);
   EXPECT_FALSE(program_->app.Ended());
   EXPECT_TRUE(graph().Visible());

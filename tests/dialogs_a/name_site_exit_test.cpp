@@ -272,6 +272,26 @@ TEST(SiteDialog, AddKeepsLeadingBlanksInFileAndCombo)
   EXPECT_EQ(dialog.siteCountLabel.Caption(), "現在の部位数 = 12");
 }
 
+TEST(SiteDialog, EnterInTheNameBoxAddsTheSiteAsTheAddButtonDoes)
+{
+  GuestStart g(Edition::Japanese);
+  Session& s = g.s;
+  std::vector<std::string> sites = Lines(s.file("撮影部位.txt"));
+  s.main().siteListButton.UserClick();
+  SiteListDialog& dialog = *s.program->siteListDialog;
+  EXPECT_EQ(dialog.ActiveControl(), &dialog.siteList);  // the first box
+  // Empty: refused as the button refuses it, the dialog stays.
+  s.services.ExpectMsgBox("部位を記入して下さい");
+  dialog.newSiteBox.UserKeyDown(ui::vbKeyReturn);
+  EXPECT_TRUE(dialog.Visible());
+  dialog.newSiteBox.UserType("膝関節");
+  dialog.newSiteBox.UserKeyDown(ui::vbKeyReturn);
+  sites.push_back("膝関節");
+  EXPECT_EQ(Lines(s.file("撮影部位.txt")), sites);
+  EXPECT_EQ(ComboItems(s).back(), "膝関節");
+  EXPECT_FALSE(dialog.Visible());
+}
+
 TEST(SiteDialog, EmptyNameAndMissingSelectionAreRefused)
 {
   GuestStart g(Edition::Japanese);
@@ -445,6 +465,24 @@ TEST(ExitDialog, NoKeepsTheProgramAndItsFiles)
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(s.program->app.Ended());
   for (const std::string& f : kExitFiles) EXPECT_TRUE(fs::exists(s.file(f))) << f;
+}
+
+TEST(ExitDialog, EveryShowingStartsOnYesAndEscapeMeansNo)
+{
+  GuestStart g(Edition::English);
+  Session& s = g.s;
+  ExitDialog& dialog = *s.program->exitDialog;
+  s.main().exitButton.UserClick();
+  EXPECT_EQ(dialog.ActiveControl(), &dialog.yesButton);
+  dialog.noButton.UserFocus();  // the user tabs to No, then Escape
+  dialog.UserKeyDown(ui::vbKeyEscape);
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_FALSE(s.program->app.Ended());
+  s.main().exitButton.UserClick();
+  // Not where the last showing ended: on Yes, the button Enter presses (the
+  // real keys are tried in the window tests).
+  EXPECT_EQ(dialog.ActiveControl(), &dialog.yesButton);
+  EXPECT_EQ(dialog.DefaultButton(), &dialog.yesButton);
 }
 
 TEST(ExitDialog, YesRemovesTheEditionsListAndEnds)

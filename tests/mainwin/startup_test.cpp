@@ -312,8 +312,9 @@ TEST(StartupDefaults, ResultTableEmptyGridHiddenAndSplashOnTheResultWindow)
   EXPECT_EQ(s->program->Results, results::ResultTable{});
   results::ResultWindow& r = s->results();
   EXPECT_TRUE(r.Visible());
-  EXPECT_EQ(r.Left(), 60);
-  EXPECT_EQ(r.Top(), 405);
+  // At the screen's top left, leaving the room beside it to the main window.
+  EXPECT_EQ(r.Left(), 0);
+  EXPECT_EQ(r.Top(), 0);
   ASSERT_EQ(r.RulingLines().size(), 37u);
   for (const auto& line : r.RulingLines()) EXPECT_FALSE(line->Visible()) << line->Name();
   EXPECT_FALSE(r.totalsButton.Visible());

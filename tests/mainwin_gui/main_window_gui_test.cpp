@@ -1,6 +1,8 @@
 // The main window as real Qt widgets (offscreen): both editions start on the
 // shipped data, calculate through the real button, are photographed, and
 // every caption must fit its control in the fonts actually used.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -28,6 +30,10 @@
 #include "tests/mainwin/mainwin_test_support.h"
 #include "tests/support/entry_messages.h"
 #include "tests/support/text_fit.h"
+#include "mainwin/exit_dialog.h"
+#include "mainwin/fluoroscopy_dialog.h"
+#include "mainwin/user_name_change_dialog.h"
+#include "text/dialogs_b_texts.h"
 #include "text/error_texts.h"
 #include "text/mainwin_texts.h"
 
@@ -296,6 +302,120 @@ TEST(MainWindowGuiChecks, ABadBoxIsNamedInAWarningAndTheFocusGoesIntoIt)
     EXPECT_TRUE(form.addedAlBox.HasFocus());
     EXPECT_EQ(QApplication::focusWidget(), added_al);
     EXPECT_EQ(qobject_cast<QLabel*>(window->WidgetOf(form.surfaceDoseSoftLabel))->text(), QString());
+  }
+}
+
+// A started program on the real widgets, for the keyboard and what assistive
+// tools see.
+struct GuiProgram {
+  explicit GuiProgram(Edition edition) : services(PrepareFolder(folder.path(), edition)), program(edition, services)
+  {
+    program.Start();
+  }
+  static const std::filesystem::path& PrepareFolder(const std::filesystem::path& folder, Edition edition)
+  {
+    CopyShippedData(folder);
+    KeepUserName(folder, edition, "Tester");
+    return folder;
+  }
+  qt::FormWindow* Active(ui::Form& form)
+  {
+    qt::FormWindow* window = binding.WindowOf(form);
+    if (window != nullptr) {
+      window->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << form.Name();
+    }
+    return window;
+  }
+  // A key to the widget that has the focus, as the keyboard sends it.
+  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  TempFolder folder;
+  qt::QtServices services;
+  mainwin::MainProgram program;
+  qt::WidgetBinding binding{program.app};
+};
+
+TEST(MainWindowGuiKeys, TabWalksTheExposureBoxesAndExitEscapeExitEnterEnds)
+{
+  GuiProgram g(Edition::English);
+  mainwin::MainWindow& form = *g.program.mainWindow;
+  qt::FormWindow* window = g.Active(form);
+  ASSERT_NE(window, nullptr);
+  auto* kv = qobject_cast<QLineEdit*>(window->WidgetOf(form.tubeVoltageBox));
+  QTest::mouseClick(kv, Qt::LeftButton);
+  kv->selectAll();
+  QTest::keyClicks(kv, "80");
+  g.Key(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "250");
+  g.Key(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "0.05");
+  g.Key(Qt::Key_Tab);
+  EXPECT_EQ(form.tubeVoltageBox.Text(), "80");
+  EXPECT_EQ(form.tubeCurrentBox.Text(), "250");
+  EXPECT_EQ(form.exposureTimeBox.Text(), "0.05");
+  EXPECT_DOUBLE_EQ(g.program.Module().Condition.ExposureTime, 0.05);  // stored on leaving, as Tab left it
+  EXPECT_EQ(QApplication::focusWidget(), window->WidgetOf(form.ffdBox));
+
+  // Exit, Escape (No), Exit, Enter: Enter means Yes at each showing.
+  mainwin::ExitDialog& exit = *g.program.exitDialog;
+  QTest::mouseClick(qobject_cast<QPushButton*>(window->WidgetOf(form.exitButton)), Qt::LeftButton);
+  qt::FormWindow* dialog = g.Active(exit);
+  ASSERT_NE(dialog, nullptr);
+  g.Key(Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(g.program.app.Ended());
+  g.Active(form);
+  QTest::mouseClick(qobject_cast<QPushButton*>(window->WidgetOf(form.exitButton)), Qt::LeftButton);
+  g.Active(exit);
+  EXPECT_EQ(QApplication::focusWidget(), dialog->WidgetOf(exit.yesButton));
+  g.Key(Qt::Key_Return);
+  EXPECT_TRUE(g.program.app.Ended());
+}
+
+TEST(MainWindowGuiAccessibility, WindowsBoxesAndTheMascotReachAssistiveToolsAsWhatTheyAre)
+{
+  for (const Edition edition : {Edition::Japanese, Edition::English}) {
+    GuiProgram g(edition);
+    mainwin::MainWindow& form = *g.program.mainWindow;
+    qt::FormWindow* window = g.Active(form);
+    ASSERT_NE(window, nullptr);
+    const auto face = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    const MainWinTexts& t = MainWinTextsFor(edition);
+    // A program's window is a frame, a dialog a dialog.
+    EXPECT_EQ(face(window)->role(), QAccessible::Window);
+    EXPECT_EQ(face(window)->text(QAccessible::Name), window->windowTitle());
+    g.program.fluoroscopyDialog->Show();
+    qt::FormWindow* fluoroscopy = g.binding.WindowOf(*g.program.fluoroscopyDialog);
+    EXPECT_EQ(face(fluoroscopy)->role(), QAccessible::Dialog);
+    // A box by its label, a combo box by its box with its text as its value.
+    EXPECT_EQ(face(window->WidgetOf(form.tubeVoltageBox))->text(QAccessible::Name),
+              Q(std::string(t.TubeVoltage.caption)).trimmed());
+    QAccessibleInterface* site = face(window->WidgetOf(form.siteCombo));
+    EXPECT_EQ(site->role(), QAccessible::ComboBox);
+    EXPECT_EQ(site->text(QAccessible::Name), Q(std::string(t.SiteFrame)).trimmed());
+    EXPECT_EQ(site->text(QAccessible::Value), Q(form.siteCombo.Text()));
+    // The arrow is named for what it does.
+    QAccessibleInterface* compute = face(fluoroscopy->WidgetOf(g.program.fluoroscopyDialog->computeButton));
+    EXPECT_EQ(compute->text(QAccessible::Name),
+              Q(std::string(DialogsBTextsFor(edition).Fluoroscopy.ComputeName)));
+    g.program.fluoroscopyDialog->Hide();
+    // The mascot: a named button that a press, Enter and Space open.
+    QWidget* mascotWidget = window->WidgetOf(form.mascotPicture);
+    QAccessibleInterface* mascot = face(mascotWidget);
+    EXPECT_EQ(mascot->role(), QAccessible::Button);
+    EXPECT_EQ(mascot->text(QAccessible::Name), Q(g.program.userNameChangeDialog->Caption()).trimmed());
+    mainwin::UserNameChangeDialog& change = *g.program.userNameChangeDialog;
+    mascot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(change.Visible());
+    change.Hide();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      g.Active(form);
+      mascotWidget->setFocus();
+      QTest::keyClick(mascotWidget, key);
+      EXPECT_TRUE(change.Visible()) << key;
+      change.Hide();
+    }
   }
 }
 

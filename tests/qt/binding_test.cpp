@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +20,13 @@
 #include <QStyle>
 #include <QTest>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/text_layout.h"
 #include "platform/qt/widget_binding.h"
 #include "platform/qt/window_placement.h"
 #include "platform/ui/ui.h"
@@ -354,6 +358,11 @@ TEST(WindowPlacementTest, AWindowFitsItsScreenAndOpensWhereItHidesLeast)
   EXPECT_EQ(PlaceBeside({766, 0, 600, 500}, {300, 200}, screen), QPoint(458, 0));  // to the left
   // No room on either side: below, as far as the screen lets it.
   EXPECT_EQ(PlaceBeside({100, 0, 1100, 500}, {800, 300}, screen), QPoint(100, 468));
+  // Full HD, framed as a common desktop frames them: the main window opens
+  // under the result window without covering any of it.
+  const QRect results(0, 0, 1035, 551);
+  const QPoint main = PlaceBeside(results, {1042, 525}, {0, 0, 1920, 1080});
+  EXPECT_FALSE(QRect(main, QSize(1042, 525)).intersects(results)) << main.x() << "," << main.y();
 }
 
 // ---------------------------------------------------------------- lists, lines, check boxes
@@ -535,6 +544,51 @@ TEST_F(CaptionsWindowTest, AJapaneseCaptionWiderThanItsLabelBreaksIntoEvenLines)
   const QFontMetricsF metrics(label->font());
   for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
   EXPECT_EQ(label->accessibleName(), QString("ファイル名を拡張子なしで入力して下さい"));
+}
+
+TEST(TextLayoutTest, JapaneseTextBreaksBetweenPhrasesNeverInsideAWord)
+{
+  const QFontMetricsF metrics(QFont("Noto Sans CJK JP", 10));
+  const double em = metrics.horizontalAdvance(QString("結"));
+  const QChar mark(0x200B);
+  // A marked text breaks at its marks and after 、 and 。 only ("一 / 旦保存し" no more).
+  const QString marked = QString::fromUtf8("　これ以上の\u200B計算結果は\u200B保存できません。現在の\u200B結果表を"
+                                           "\u200B一旦\u200B保存し、データ消去後、新たな\u200B結果表に\u200B保存して下さい。");
+  // Where a line may end, counted in the text without its marks: at a mark, after 、 or 。.
+  std::set<qsizetype> breaks;
+  qsizetype plain = 0;
+  for (const QChar c : marked) {
+    if (c == mark) {
+      breaks.insert(plain);
+      continue;
+    }
+    ++plain;
+    if (c == QChar(0x3001) || c == QChar(0x3002)) breaks.insert(plain);
+  }
+  for (const double width : {8 * em, 13 * em, 20 * em}) {
+    const QStringList lines = EvenLines(marked, metrics, width);
+    ASSERT_GE(lines.size(), 2) << width;
+    EXPECT_EQ(lines.join(QString()), QString(marked).remove(mark));  // laid out, the marks go
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      at += lines[i].size();
+      EXPECT_TRUE(breaks.count(at) == 1) << lines[i].toStdString();
+      EXPECT_LE(metrics.horizontalAdvance(lines[i]), width) << lines[i].toStdString();
+    }
+  }
+  // The blank before a unit's particle is no break ("%1 kV です"); one around
+  // a word of Latin letters in English text is.
+  const QString unit = QString::fromUtf8("管電圧が 80 kV です。0 より大きい値が必要です");
+  for (const QString& line : EvenLines(unit, metrics, 12 * em)) EXPECT_FALSE(line.startsWith(QString::fromUtf8("です")));
+  const QString english("Results indicated at present are erased.");
+  const QStringList words = EvenLines(english, metrics, 12 * em);
+  EXPECT_GE(words.size(), 2);
+  EXPECT_EQ(words.join(' '), english);
+  // A run with no break that is too wide for a line still fits, between its characters.
+  const QString run = QString::fromUtf8("深部線量プログラムへの受け渡しファイル");
+  const QStringList cut = EvenLines(run, metrics, 6 * em);
+  EXPECT_GE(cut.size(), 3);
+  for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line), 6 * em) << line.toStdString();
 }
 
 TEST(KeyMapTest, QtKeysBecomeTheOldRuntimesCodes)

@@ -2,6 +2,7 @@
 // program started on the shipped data with the Qt binding, message boxes
 // answered from a script, the sheet written to a PDF (no printer here), the
 // window grabbed as a picture, and the texts of both measured.
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -177,6 +178,58 @@ TEST_P(ResultWindowOnTheDesktop, ThreeRowsScreenshot)
   const double ink = InkShare(picture->grab().toImage());
   EXPECT_GT(ink, 0.01);
   EXPECT_LT(ink, 0.5);
+}
+
+// What a screen reader gets of the drawn table: rows, columns, headings and
+// the cells' texts as the window draws them, the totals row named.
+TEST_P(ResultWindowOnTheDesktop, TheDrawnTableReadsAsATableThroughTheAccessibilityInterface)
+{
+  const Edition edition = GetParam();
+  const bool japanese = edition == Edition::Japanese;
+  DesktopSession s(edition);
+  qt::FormWindow* window = s.binding->WindowOf(*s.program->resultWindow);
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface* picture =
+      QAccessible::queryAccessibleInterface(window->WidgetOf(s.program->resultWindow->tablePicture));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->role(), QAccessible::Graphic);  // the splash: no ruling, no table
+  EXPECT_EQ(picture->tableInterface(), nullptr);
+
+  s.ReadThreeRows(edition);
+  s.program->resultWindow->totalsButton.UserClick();
+  EXPECT_EQ(picture->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = picture->tableInterface();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->columnCount(), 19);
+  ASSERT_EQ(table->rowCount(), 4);
+  EXPECT_EQ(picture->childCount(), 5 * 19);  // the headings, then the cells
+  const auto cell = [table](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
+  EXPECT_EQ(table->columnDescription(2), japanese ? QString("管電圧 kV") : QString("Voltage kV"));
+  EXPECT_EQ(table->columnDescription(15),
+            japanese ? QString("入射表面線量 mGy Soft") : QString("Entrance surface dose mGy Soft"));
+  EXPECT_EQ(table->cellAt(0, 2)->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name),
+            table->columnDescription(2));
+  // Row by row as drawn: a two-line cell reads both lines.
+  EXPECT_EQ(cell(0, 0), japanese ? QString("胸部正面 平面") : QString("胸部正面 Flat"));
+  EXPECT_EQ(cell(0, 2), QString("75.0"));
+  EXPECT_EQ(cell(1, 2), QString("80.5"));
+  EXPECT_EQ(cell(2, 3), QString("100.0"));
+  EXPECT_EQ(cell(1, 8), QString("120 90"));
+  EXPECT_EQ(cell(0, 18), QString("―"));
+  EXPECT_EQ(cell(1, 18), QString("0.123"));
+  // The totals, in the band under the last rule, named as their button.
+  EXPECT_EQ(table->rowDescription(0), QString("1"));
+  EXPECT_EQ(table->rowDescription(3), japanese ? QString("合 計 ⇒") : QString("Sum"));
+  EXPECT_EQ(cell(3, 0), QString());
+  EXPECT_EQ(cell(3, 15), QString("12.23"));
+  EXPECT_EQ(cell(3, 16), QString("13.02"));
+  EXPECT_EQ(cell(3, 17), QString("10.12"));
+  EXPECT_EQ(cell(3, 18), QString("0.123"));
+  // A cell lies where it is drawn, inside the picture.
+  const QRect pictureRect = picture->rect();
+  EXPECT_TRUE(pictureRect.contains(table->cellAt(3, 18)->rect())) << pictureRect.x() << "," << pictureRect.y();
+  EXPECT_EQ(picture->childAt(table->cellAt(1, 2)->rect().center().x(), table->cellAt(1, 2)->rect().center().y()),
+            table->cellAt(1, 2));
 }
 
 TEST_P(ResultWindowOnTheDesktop, SaveAndReadDialogsScreenshots)

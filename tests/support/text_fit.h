@@ -80,7 +80,10 @@ inline std::vector<TextFit> WidgetTextFits(QWidget* widget, const std::string& n
 // A text as a message box or label shows it, broken into lines where it was
 // too wide, with its line breaks and blanks left out: the same words as the
 // text given to it.
-inline QString WordsOf(QString shown) { return shown.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')); }
+inline QString WordsOf(QString shown)
+{
+  return shown.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')).remove(QChar(0x200B));  // the break marks do not show
+}
 
 // Every visible control's caption of a shown form; returns how many were measured.
 inline int ExpectCaptionsFit(const qt::FormWindow& window, const ui::Container& container, const std::string& tag)

@@ -58,18 +58,37 @@ protected:
   }
 };
 
-TEST_F(UiTest, ShowingAFormFocusesItsFirstControlInTabOrder)
+TEST_F(UiTest, EachShowingStartsOnTheFirstBoxElseTheDefaultButton)
 {
   Entry form(app);
   form.thirdBox.SetTabIndex(0);  // before firstBox (0 too, but declared earlier)...
   form.firstBox.SetTabIndex(4);  // ...now after it
   form.secondBox.SetTabStop(false);
+  form.firstButton.SetTabIndex(0);  // a button first in tab order still comes after the boxes
   form.Show();
   EXPECT_EQ(form.ActiveControl(), &form.thirdBox);
   EXPECT_EQ(form.log, (std::vector<std::string>{"Text3.GotFocus"}));
+  // Left on a button, hidden, shown again: the showing starts afresh.
+  form.secondButton.UserFocus();
   form.Hide();
-  form.Show();  // shown again: the focus stays where it was
-  EXPECT_EQ(form.log.size(), 1u);
+  form.Show();
+  EXPECT_EQ(form.ActiveControl(), &form.thirdBox);
+  // Shown while it shows already: the focus stays.
+  form.secondButton.UserFocus();
+  form.Show();
+  EXPECT_EQ(form.ActiveControl(), &form.secondButton);
+  // A locked or disabled box is no box to start on; without one, the default button.
+  form.Hide();
+  form.thirdBox.SetLocked(true);
+  form.firstBox.SetEnabled(false);
+  form.SetDefaultButton(form.secondButton);
+  form.Show();
+  EXPECT_EQ(form.ActiveControl(), &form.secondButton);
+  // Without a default button: the first control in tab order.
+  Entry plain(app);
+  for (TextBox* box : {&plain.firstBox, &plain.secondBox, &plain.thirdBox}) box->SetVisible(false);
+  plain.Show();
+  EXPECT_EQ(plain.ActiveControl(), &plain.firstButton);
 }
 
 TEST_F(FocusTest, MovingTheFocusFiresLostFocusOfTheOldControlThenGotFocus)

@@ -1,5 +1,7 @@
 #include "tools/bsfprog/progress_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QVBoxLayout>
@@ -20,6 +22,14 @@ std::string SurfaceTitle(PhantomShape shape)
   return name;
 }
 
+// The window is the program's frame to assistive tools (a plain top-level
+// widget would reach them as a filler).
+QAccessibleInterface* FrameFactory(const QString&, QObject* object)
+{
+  auto* window = dynamic_cast<ProgressWindow*>(object);
+  return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(PhantomShape shape, const std::string& program_name, std::filesystem::path folder,
@@ -32,6 +42,11 @@ ProgressWindow::ProgressWindow(PhantomShape shape, const std::string& program_na
       time_left_(new QLabel(this)),
       result_(new QLabel(this))
 {
+  static const bool accessible = [] {
+    QAccessible::installFactory(FrameFactory);
+    return true;
+  }();
+  (void)accessible;
   setWindowTitle(QString::fromStdString(program_name + " - backscatter factors, " + ShapeName(shape) + " surface"));
   auto* layout = new QVBoxLayout(this);
   condition_->setWordWrap(true);
