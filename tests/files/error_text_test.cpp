@@ -68,8 +68,9 @@ TEST(ErrorText, GivesTheReasonInTheEditionsWords)
                  folder / "joken.txt"),
        "joken.txt：読み取り専用のファイルシステムです", "joken.txt: read-only file system"},
       {FileError("cannot write ...: kept", FileFault::KeptByOwner, folder / "PDD_tempDATA.txt", 0, "ward2"),
-       "PDD_tempDATA.txt：ユーザー「ward2」のファイルで、このフォルダではその持ち主しか置き換えも削除もできません。"
-       "ファイルはそのままです",
+       // The marks (U+200B) are where a Japanese line may break.
+       "PDD_tempDATA.txt：ユーザー「ward2」の\u200Bファイルで、このフォルダでは\u200Bその持ち主しか\u200B置き換えも\u200B削除も\u200B"
+       "できません。ファイルは\u200Bそのままです",
        "PDD_tempDATA.txt: the file belongs to ward2, and in this folder only its owner may replace or remove it; "
        "it is left as it was"},
       // Not about a file: its own message.

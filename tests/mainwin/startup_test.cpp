@@ -13,6 +13,7 @@
 
 #include "mainwin/folder_lock_refusal.h"
 #include "mainwin_test_support.h"
+#include "platform/ui/utf8.h"
 #include "platform/files/folder_lock.h"
 #include "tests/support/second_account.h"
 #include "text/mainwin_texts.h"
@@ -566,7 +567,8 @@ TEST(FolderLock, ALockThatCannotBeCheckedOrRemovedIsToldWithItsFileAndOwner)
   EXPECT_NE(english.find("Delete this file and start again:\n" + file.string() + owner + "\nThis copy ends."),
             std::string::npos)
       << english;
-  const std::string japanese = mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::Japanese, folder);
+  const std::string japanese =
+      ui::WithoutBreakMarks(mainwin::FolderLockRefusal(lock, Outcome::Unconfirmed, Edition::Japanese, folder));
   EXPECT_NE(japanese.find("プロセス 4242、ホスト another-workstation）。\n"), std::string::npos) << japanese;
   EXPECT_NE(japanese.find("削除してから起動し直して下さい。\n" + file.string()), std::string::npos) << japanese;
   if (peer) {
