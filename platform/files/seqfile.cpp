@@ -522,7 +522,12 @@ NewFile CreateNewFile(const std::filesystem::path& folder, std::string_view stem
   fs::path path;
   for (int n = 1; n <= 9999; ++n) {
     std::string name(stem);
-    if (n > 1) name += "-" + std::to_string(n);
+    if (n > 1) {
+      // Appended piece by piece: g++ 12 at -O3 takes "-" + text for an
+      // overlapping copy (-Wrestrict) and stops the Release build.
+      name += '-';
+      name += std::to_string(n);
+    }
     name += extension;
     path = folder / name;
     // O_EXCL refuses any name that is taken, a link that leads nowhere too.
