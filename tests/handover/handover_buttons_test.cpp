@@ -167,6 +167,146 @@ TEST_F(Handover, AnAnswerLeftFromAnEarlierHandOverIsNeverTakenForTheNewRow)
   EXPECT_EQ(value->at, (ui::Point{1100, 220}));
 }
 
+// What goes over is the row added last, whatever the window holds since:
+// another voltage calculated (not added), the free-size preset with its box
+// left empty.
+TEST_F(Handover, TheLastRowGoesOverWhateverTheWindowHoldsSince)
+{
+  Ready(Edition::English);
+  form().tubeVoltageBox.UserType("90");
+  form().calculateButton.UserClick();
+  form().fieldPresetCombo.UserChoose(9);
+  form().effectiveDoseButton.UserClick();
+  EXPECT_TRUE(services().msgBoxes.empty());
+  const std::vector<std::string> lines = ReadAllLines(File(kHandoverFileName));
+  ASSERT_EQ(lines.size(), 308u);
+  EXPECT_EQ(lines[0], " 75 ");
+  EXPECT_EQ(lines[4], " 43.2 ");
+  EXPECT_EQ(lines[6], Format(session_->program->Results.ResEntranceSurfaceDoseSoft[1], "##0.000"));
+  EXPECT_TRUE(form().addEffectiveDoseButton.Enabled());
+}
+
+// An answer goes only into the row that was handed over, while it is still
+// the last row: a row added or the table erased since ends its wait.
+TEST_F(Handover, AnAnswerIsForTheRowHandedOverOnly)
+{
+  Ready(Edition::English);
+  form().effectiveDoseButton.UserClick();
+  Answer("Effective dose (mSv)\r\n0.186\r\n");
+  form().tubeVoltageBox.UserType("90");
+  form().calculateButton.UserClick();
+  form().addToTableButton.UserClick();
+  EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+  EXPECT_TRUE(form().effectiveDoseButton.Enabled());
+
+  form().effectiveDoseButton.UserClick();
+  Answer("Effective dose (mSv)\r\n0.250\r\n");
+  services().ExpectMsgBox(ui::vbOK);
+  session_->results().eraseButton.UserClick();
+  EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+  EXPECT_FALSE(form().effectiveDoseButton.Enabled());
+  for (int r = 0; r <= 2; ++r) EXPECT_EQ(session_->program->Results.ResEffectiveDose[r], 0.0);
+}
+
+// A number that no calculation gives is not put into the table: the file is
+// named, the answer stays unread.
+TEST_F(Handover, AnAnswerOutsideTheTablesRangeIsRefused)
+{
+  for (const char* value : {"-1.5", "1E+300", "1000000"}) {
+    Ready(Edition::Japanese);
+    form().effectiveDoseButton.UserClick();
+    Answer(std::string("Effective dose (mSv)\r\n") + value + "\r\n");
+    services().ExpectMsgBox(ui::vbOK);
+    form().addEffectiveDoseButton.UserClick();
+    ASSERT_EQ(services().msgBoxes.size(), 1u);
+    EXPECT_NE(services().msgBoxes[0].text.find("Eff-Dose.dat"), std::string::npos) << value;
+    EXPECT_EQ(session_->program->Results.ResEffectiveDose[1], 0.0) << value;
+    EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+  }
+}
+
+TEST_F(Handover, ProgramThatCannotBeStartedIsToldAndTheButtonsStay)
+{
+  Ready(Edition::Japanese);
+  services().FailShell("vorn18J_PDD.exe");
+  services().ExpectMsgBox(ui::vbOK);
+  form().effectiveDoseButton.UserClick();
+  ASSERT_EQ(services().msgBoxes.size(), 1u);
+  const std::string& text = services().msgBoxes[0].text;
+  EXPECT_EQ(text.rfind("深部線量プログラムを起動できませんでした。\n", 0), 0u) << text;
+  EXPECT_NE(text.find("vorn18J_PDD.exe"), std::string::npos) << text;
+  EXPECT_TRUE(form().effectiveDoseButton.Enabled());
+  EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+}
+
+// A failure that no routine expects (here the memory running out while the
+// program starts) reaches the event dispatch: it is told, and the program
+// goes on with its result table.
+TEST_F(Handover, AnUnexpectedFailureIsToldAndTheProgramGoesOnWithItsTable)
+{
+  Ready(Edition::Japanese);
+  const results::ResultTable before = session_->program->Results;
+  services().onShell = [](const std::string&) { throw std::bad_alloc(); };
+  services().ExpectMsgBox("この操作を完了できませんでした。データはそのままで、続けて使えます。\nメモリが足りません", ui::vbOK);
+  form().effectiveDoseButton.UserClick();
+  EXPECT_EQ(services().PendingMsgBoxes(), 0u);
+  EXPECT_EQ(services().msgBoxes.back().style, ui::vbCritical | ui::vbOKOnly);
+  EXPECT_FALSE(session_->program->app.Ended());
+  EXPECT_TRUE(form().Visible());
+  EXPECT_EQ(session_->program->Results, before);
+
+  services().onShell = nullptr;
+  form().calculateButton.UserClick();  // the program still calculates
+  EXPECT_TRUE(form().addToTableButton.Enabled());
+}
+
+TEST_F(Handover, AnswerGoesIntoTheLastRowAndItsCell)
+{
+  Ready(Edition::English);
+  form().effectiveDoseButton.UserClick();
+  Answer("Effective dose (mSv)\r\n0.117\r\n");
+  results::ResultWindow& window = session_->results();
+  const std::size_t drawn = window.tablePicture.Items().size();
+  form().addEffectiveDoseButton.UserClick();
+
+  EXPECT_TRUE(services().msgBoxes.empty());
+  EXPECT_EQ(session_->program->Results.ResEffectiveDose[1], 0.117);
+  EXPECT_EQ(session_->m().Result.EffectiveDose, 0.117);
+  EXPECT_FALSE(fs::exists(File(kEffDoseFileName)));
+  EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+  EXPECT_FALSE(form().effectiveDoseButton.Enabled());
+
+  // Row 1 lies at y = 70 + 50: a white box over the cell, then the value.
+  const ui::DisplayList& items = window.tablePicture.Items();
+  ASSERT_EQ(items.size(), drawn + 2);
+  const auto* box = std::get_if<ui::BoxItem>(&items[drawn]);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->from, (ui::Point{1094, 118}));
+  EXPECT_EQ(box->to, (ui::Point{1150, 150}));
+  ASSERT_TRUE(box->fill.has_value());
+  EXPECT_EQ(box->fill->color, ui::Rgb(255, 255, 255));
+  const auto* value = std::get_if<ui::TextItem>(&items[drawn + 1]);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->text, "0.117");
+  EXPECT_EQ(value->at, (ui::Point{1100, 120}));
+}
+
+TEST_F(Handover, AnswerOfTheSecondRowIsDrawnOneRowLower)
+{
+  Ready(Edition::Japanese);
+  form().calculateButton.UserClick();
+  form().addToTableButton.UserClick();
+  ASSERT_EQ(session_->program->Results.ResultRowCount, 3);
+  form().effectiveDoseButton.UserClick();
+  Answer("実効線量 (mSv)\r\n12.5\r\n");
+  form().addEffectiveDoseButton.UserClick();
+  EXPECT_EQ(session_->program->Results.ResEffectiveDose[2], 12.5);
+  EXPECT_EQ(session_->program->Results.ResEffectiveDose[1], 0.0);
+  const ui::TextItem* value = ui::FindText(session_->results().tablePicture.Items(), "12.500");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->at, (ui::Point{1100, 170}));
+}
+
 // Pressed before the depth-dose program has answered: told to confirm there
 // first, nothing in the table or the window changes, and the wait goes on,
 // so the answer is taken when it comes.
