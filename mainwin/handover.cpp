@@ -103,7 +103,7 @@ void MainWindow::EffectiveDoseButton_Click()
   }
   App().DoEvents();
   try {
-    App().Shell(std::string(t.PddProgramFile));
+    pddProcess_ = App().Shell(std::string(t.PddProgramFile));
   } catch (const Error& e) {
     App().MsgBox(std::string(t.PddNotStarted) + "\n" + ErrorText(e, program_.edition, program_.WorkingFolder()),
                  ui::vbExclamation);
@@ -134,14 +134,22 @@ void MainWindow::AddEffectiveDoseButton_Click()
     refuse(std::string(t.EffectiveDoseNotCalculated));
     return;
   }
+  // Asked before the file is read: an answer written just before the end is taken.
+  const bool pddEnded = App().ProgramEnded(pddProcess_);
   double value = 0.0;
   try {
     value = ReadEffectiveDoseFile(file);
   } catch (const Error& e) {
     // Above all not there yet: the depth-dose program has not finished, or
-    // its user has not confirmed. The answer is still to come for this row:
-    // the wait goes on, and a later press takes it.
-    if (e.fault() == FileFault::NotFound) {
+    // its user has not confirmed. While it runs the answer is still to come
+    // for this row: the wait goes on, and a later press takes it. Once it
+    // has ended without one, the row can only be handed over again.
+    if (e.fault() == FileFault::NotFound && pddEnded) {
+      App().MsgBox(std::string(t.EffectiveDoseNotCalculated) + "\n" + std::string(t.PddEndedWithoutAnswer),
+                   ui::vbExclamation);
+      addEffectiveDoseButton.SetEnabled(false);
+      effectiveDoseButton.SetEnabled(true);
+    } else if (e.fault() == FileFault::NotFound) {
       App().MsgBox(std::string(t.EffectiveDoseNotCalculated) + "\n" + std::string(t.ConfirmOrganDosesFirst),
                    ui::vbExclamation);
     } else {

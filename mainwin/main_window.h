@@ -264,6 +264,8 @@ private:
   // calculation; when not, the user is told, the result goes and the add
   // command does nothing.
   bool RefuseStaleResult();
+  // The depth-dose program started by the last hand-over (0 when not known).
+  long long pddProcess_ = 0;
   void EmptyResultLabels();
   void EmptyOptionalFilter();
   void RemoveOptionalFilter();

@@ -178,6 +178,8 @@ const HandoverTexts kEnglishHandover{
     .EffectiveDoseNotCalculated = "  Effective dose in not calculated  ",
     .ConfirmOrganDosesFirst = "Confirm the organ doses with OK in the depth-dose program first, then press "
                               "\"Add to the table\" again.",
+    .PddEndedWithoutAnswer = "The depth-dose program has ended without an answer: press \"Calculate effective "
+                             "dose\" to hand the result over again.",
     .EffectiveDoseUnreadable = "  The effective dose handed back cannot be read  ",
     .EffectiveDoseRefused = "  Eff-Dose.dat holds %1 mSv, which is no effective dose: it is not put into the table  ",
     .NoRowToHandOver = "  No row of the result table waits for an effective dose: add a result to the table first  ",
@@ -190,6 +192,8 @@ const HandoverTexts kJapaneseHandover{
     .EffectiveDoseNotCalculated = "実効線量は計算されていません",
     .ConfirmOrganDosesFirst = "先に\u200B深部線量プログラムで\u200B臓器線量を\u200B確認して \u200BOK ボタンを\u200B押し、"
                               "それから\u200Bもう一度\u200B「結果表に追加」を\u200B押して下さい。",
+    .PddEndedWithoutAnswer = "深部線量プログラムは\u200B実効線量を\u200B返さずに\u200B終了しました。"
+                             "「実効線量概算」で\u200Bもう一度\u200B受け渡して下さい。",
     .EffectiveDoseUnreadable = "　受け渡された実効線量を読み込めません　",
     .EffectiveDoseRefused = "　Eff-Dose.dat の値 %1 mSv は\u200B実効線量ではないため、結果表に\u200B入れません　",
     .NoRowToHandOver = "　実効線量を\u200B求める\u200B結果表の行が\u200Bありません。先に\u200B結果表に\u200B追加して下さい　",

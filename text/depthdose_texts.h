@@ -128,6 +128,8 @@ struct HandoverTexts {
   // Said after it while the depth-dose program has yet to answer for the
   // row handed over: the wait goes on.
   std::string_view ConfirmOrganDosesFirst;
+  // Said after it when the depth-dose program has ended without answering.
+  std::string_view PddEndedWithoutAnswer;
   // It is there but cannot be read (the reason follows on the next line), or
   // it holds a number that is no effective dose (%1 the number).
   std::string_view EffectiveDoseUnreadable;

@@ -33,6 +33,8 @@ protected:
     EXPECT_FALSE(f.addEffectiveDoseButton.Enabled());
     EXPECT_EQ(session_->program->Results.ResultRowCount, 2);
     session_->services.calls.clear();
+    // The depth-dose program runs until a test ends it.
+    session_->services.runningPrograms = {"Vorn18E_PDD.exe", "vorn18J_PDD.exe"};
     return *session_;
   }
   MainWindow& form() { return session_->form(); }
@@ -309,7 +311,8 @@ TEST_F(Handover, AnswerOfTheSecondRowIsDrawnOneRowLower)
 
 // Pressed before the depth-dose program has answered: told to confirm there
 // first, nothing in the table or the window changes, and the wait goes on,
-// so the answer is taken when it comes.
+// so the answer is taken when it comes; once the program has ended without
+// one, the row is offered for the hand-over again.
 TEST_F(Handover, AnEarlyPressIsToldAndTheAnswerIsTakenWhenItComes)
 {
   for (const Edition edition : {Edition::English, Edition::Japanese}) {
@@ -335,6 +338,21 @@ TEST_F(Handover, AnEarlyPressIsToldAndTheAnswerIsTakenWhenItComes)
     EXPECT_EQ(session_->program->Results.ResEffectiveDose[1], 0.261);
     EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
   }
+
+  // Closed without an answer: nothing is left to wait for, and the row can be handed over again.
+  Ready(Edition::Japanese);
+  form().effectiveDoseButton.UserClick();
+  services().runningPrograms.clear();
+  services().ExpectMsgBox("実効線量は計算されていません\n深部線量プログラムは実効線量を返さずに終了しました。"
+                          "「実効線量概算」でもう一度受け渡して下さい。");
+  form().addEffectiveDoseButton.UserClick();
+  EXPECT_EQ(services().PendingMsgBoxes(), 0u);
+  EXPECT_FALSE(form().addEffectiveDoseButton.Enabled());
+  ASSERT_TRUE(form().effectiveDoseButton.Enabled());
+  form().effectiveDoseButton.UserClick();
+  Answer("Effective dose (mSv)\r\n0.261\r\n");
+  form().addEffectiveDoseButton.UserClick();
+  EXPECT_EQ(session_->program->Results.ResEffectiveDose[1], 0.261);
 }
 
 TEST_F(Handover, AnswerThatIsNotANumberStaysAndIsTold)
